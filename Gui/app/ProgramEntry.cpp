@@ -1,0 +1,2 @@
+static const char* commandLineText = "";
+const char* GetCommandLineText() { return commandLineText; }

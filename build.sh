@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# Vantorel on Linux: installs what is missing, builds with MinGW-w64 and runs
+# the programs and tests under Wine.
+#   ./build.sh run [args]  build and start the editor (arguments go to it)
+#   ./build.sh test        build both targets and run every test
+#   ./build.sh bench       build and run the benchmarks
+#   ./build.sh build       build both targets only
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")" && pwd)
+build="${VANTOREL_BUILD_DIR:-$root/build}"
+jobs=$(nproc)
+export WINEPREFIX="$build/wineprefix"
+
+packages=(g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix mingw-w64-tools
+          wine64 xvfb xauth fonts-liberation fonts-dejavu-core googletest cmake
+          make python3)
+bench_packages=(python3-pil python3-opencv python3-numpy)
+
+install_missing() {
+  local missing=()
+  local p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -eq 0 ]; then
+    echo "Installing: ${missing[*]}"
+    apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  else
+    echo "Missing packages. Run:"
+    echo "  sudo apt-get install -y --no-install-recommends ${missing[*]}"
+    exit 1
+  fi
+}
+
+configure_and_build() {  # arch [extra cmake args]
+  local arch=$1; shift
+  local dir="$build/$arch"
+  if [ ! -f "$dir/CMakeCache.txt" ]; then
+    cmake -S "$root" -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-$arch.cmake" "$@" >/dev/null
+  else
+    cmake "$dir" "$@" >/dev/null
+  fi
+  cmake --build "$dir" -j "$jobs" -- --no-print-directory
+}
+
+build_all() {
+  configure_and_build x86_64 -DVANTOREL_RUN_TESTS=ON \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$root/tools/wine-run"
+  # The 32-bit build is compiled and linked only: this kernel cannot run it.
+  configure_and_build i686 -DVANTOREL_RUN_TESTS=OFF
+}
+
+xvfb_pid=""
+start_display() {
+  local n=90
+  while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb_pid=$!
+  export DISPLAY=":$n"
+  local i
+  for i in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && return 0; sleep 0.1; done
+  echo "Xvfb did not start" >&2
+  exit 1
+}
+
+stop_wine_and_display() {
+  WINEPREFIX="$WINEPREFIX" /usr/lib/wine/wineserver64 -k 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+}
+
+prepare_wine() {
+  mkdir -p "$build"
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    echo "Creating the Wine prefix in $WINEPREFIX"
+    "$root/tools/wine-run" wineboot -i >/dev/null 2>&1 || true
+    WINEPREFIX="$WINEPREFIX" /usr/lib/wine/wineserver64 -w || true
+  fi
+  # One server and one set of Wine services for the whole run, started here
+  # with their output closed: a service started by the first test would hold
+  # CTest's output pipe open and CTest would wait for it forever.
+  WINEPREFIX="$WINEPREFIX" /usr/lib/wine/wineserver64 -p 2>/dev/null || true
+  "$root/tools/wine-run" wineboot </dev/null >/dev/null 2>&1 || true
+}
+
+command=${1:-test}
+[ $# -gt 0 ] && shift
+case "$command" in
+  build)
+    install_missing "${packages[@]}"
+    build_all
+    ;;
+  test)
+    install_missing "${packages[@]}"
+    build_all
+    trap stop_wine_and_display EXIT
+    start_display
+    prepare_wine
+    ctest --test-dir "$build/x86_64" --output-on-failure -j "$jobs"
+    ;;
+  run)
+    install_missing "${packages[@]}"
+    configure_and_build x86_64 -DVANTOREL_RUN_TESTS=ON \
+      -DCMAKE_CROSSCOMPILING_EMULATOR="$root/tools/wine-run"
+    if [ -z "${DISPLAY:-}" ]; then
+      trap stop_wine_and_display EXIT
+      start_display
+      echo "No display: Vantorel runs on the private display $DISPLAY."
+      echo "Look at it with: DISPLAY=$DISPLAY xwd -root -silent | convert xwd:- screen.png"
+    fi
+    prepare_wine
+    "$root/tools/wine-run" "$build/x86_64/Vantorel/Vantorel.exe" "$@"
+    ;;
+  bench)
+    install_missing "${packages[@]}" "${bench_packages[@]}"
+    configure_and_build x86_64 -DVANTOREL_RUN_TESTS=ON -DVANTOREL_BENCH=ON \
+      -DCMAKE_CROSSCOMPILING_EMULATOR="$root/tools/wine-run"
+    trap stop_wine_and_display EXIT
+    start_display
+    prepare_wine
+    "$root/bench/run" "$build/x86_64"
+    ;;
+  *)
+    echo "usage: $0 run [args] | test | bench | build" >&2
+    exit 2
+    ;;
+esac
