@@ -55,7 +55,8 @@ build_all() {
 
 xvfb_pid=""
 start_display() {
-  local n=90
+  # Start from a number of this process's own so that parallel runs do not race.
+  local n=$((90 + $$ % 400))
   while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
   Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
   xvfb_pid=$!
