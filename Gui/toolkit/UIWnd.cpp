@@ -374,11 +374,12 @@ void UIWnd::PaintDirect(DrawContext* context)
 
 BOOL UIWnd::Move(int x, int y, int width, int height, int repaint)
 {
+    // MoveWindow takes the outer size: the client size would shrink a framed window.
     if (width == -1 && height == -1 && repaint == -1) {
-        RECT client;
-        GetClientRect(&client);
-        width = client.right;
-        height = client.bottom;
+        RECT outer;
+        GetWindowRect(&outer);
+        width = outer.right - outer.left;
+        height = outer.bottom - outer.top;
         repaint = 1;
     }
     return MoveWindow(hwnd, x, y, width, height, repaint);

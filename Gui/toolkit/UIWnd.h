@@ -110,7 +110,7 @@ public:
     virtual LRESULT OnMeasureItem(WindowMessage* msg);
     virtual LRESULT OnDrawItem(WindowMessage* msg);
 
-    // With width, height and repaint all -1 the client size is kept and the window repainted.
+    // With width, height and repaint all -1 the window keeps its size and is repainted.
     virtual BOOL Move(int x, int y, int width, int height, int repaint);
     virtual BOOL Invalidate(const RECT* rect, int erase);
     virtual BOOL Refresh();
