@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -33,6 +34,11 @@ int BlobList::Insert(const void* data, int size, int index)
     if (copy == nullptr)
         return -1;
     const size_t newCount = static_cast<size_t>(count) + 1;
+    if (newCount > SIZE_MAX / sizeof(BlobEntry))
+    {
+        std::free(copy);
+        return -1;
+    }
     auto* grown = static_cast<BlobEntry*>(std::realloc(entries, newCount * sizeof(BlobEntry)));
     if (grown == nullptr)
     {

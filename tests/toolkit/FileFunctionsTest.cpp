@@ -128,3 +128,26 @@ TEST(FileFunctions, OverlongPathsFailCleanly)
     EXPECT_EQ(file.Create(path.c_str(), GENERIC_WRITE, 0), FileResult::Failed);
     EXPECT_EQ(FileHandle::Delete(path.c_str()), FileResult::Failed);
 }
+
+TEST(FileFunctions, LoadFileBytesRefusesFilesTooLargeForAnIntSize)
+{
+    TempFolder folder;
+    ASSERT_TRUE(folder.IsReady());
+    // Sparse files: only their sizes matter, and neither is ever read.
+    const long long sizes[] = {0x7FFFFFF8LL, 0x100000005LL};
+    for (long long size : sizes)
+    {
+        const std::string path = folder.PathOf("large.bin");
+        const HANDLE file = FileCreate(path.c_str(), GENERIC_WRITE, 0);
+        ASSERT_NE(file, INVALID_HANDLE_VALUE);
+        LARGE_INTEGER end;
+        end.QuadPart = size;
+        const bool sized = SetFilePointerEx(file, end, nullptr, FILE_BEGIN) && SetEndOfFile(file);
+        EXPECT_EQ(FileClose(file), FileResult::Ok);
+        ASSERT_TRUE(sized) << size;
+
+        int loaded = -5;
+        EXPECT_EQ(LoadFileBytes(path.c_str(), &loaded), nullptr) << size;
+        EXPECT_EQ(loaded, -5) << size;
+    }
+}
