@@ -1,2 +1,66 @@
-static const char* commandLineText = "";
-const char* GetCommandLineText() { return commandLineText; }
+#include "ProgramEntry.h"
+
+#include "AppHostWindow.h"
+#include "AppInstance.h"
+#include "SystemUtilities.h"
+#include "ThemeResources.h"
+
+#include <memory>
+#include <new>
+
+namespace {
+
+const char* commandLineText = "";
+
+// What the loop must not give to the accelerators: a focused edit field owns
+// its keys, so typing and clipboard keys never reach the canvas.
+bool TranslateForFrame(HWND frame, HACCEL accelerators, MSG* message)
+{
+    if (IsEditFocused())
+        return false;
+    return accelerators && TranslateAcceleratorA(frame, accelerators, message);
+}
+
+} // namespace
+
+const char* GetCommandLineText()
+{
+    return commandLineText;
+}
+
+int RunMessageLoop(HWND frame, HACCEL accelerators)
+{
+    MSG message;
+    for (;;) {
+        const BOOL got = GetMessageA(&message, nullptr, 0, 0);
+        if (got == 0)
+            return static_cast<int>(message.wParam);
+        if (got == -1)
+            return 0;
+        if (TranslateForFrame(frame, accelerators, &message))
+            continue;
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+}
+
+int RunProgram(HINSTANCE instance, const char* commandLine, int showCommand)
+{
+    appInstance = instance;
+    commandLineText = commandLine ? commandLine : "";
+    RecordOsPlatform();
+
+    theme.Load(1);
+    std::unique_ptr<AppHostWindow> frame(new (std::nothrow) AppHostWindow());
+    if (!frame || !frame->Create(nullptr, nullptr, -1)) {
+        theme.Release();
+        return 0;
+    }
+    ShowWindow(frame->hwnd, showCommand);
+    UpdateWindow(frame->hwnd);
+
+    const int exitCode = RunMessageLoop(frame->hwnd, nullptr);
+    frame.reset();
+    theme.Release();
+    return exitCode;
+}

@@ -1,2 +1,10 @@
-#include <windows.h>
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) { return 0; }
+#include "GdiplusSession.h"
+#include "ProgramEntry.h"
+
+// GDI+ runs for the whole life of the entry.
+static GdiplusSession gdiplusSession;
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCommand)
+{
+    return RunProgram(instance, commandLine, showCommand);
+}

@@ -1,0 +1,13 @@
+#pragma once
+#include "UIWnd.h"
+
+// The program's top-level window until the main frame takes its place.
+class AppHostWindow : public UIWnd
+{
+public:
+    static const char* const ApplicationTitle;
+
+    int PreRegisterClass(WNDCLASSA* windowClass) override;
+    int PreCreateWindow(const char* title, int* style, RECT* placement) override;
+    LRESULT OnDestroy(WindowMessage* msg) override;
+};

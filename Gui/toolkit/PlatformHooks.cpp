@@ -1,0 +1,42 @@
+#include "PlatformHooks.h"
+
+#include <process.h>
+#include <shellapi.h>
+
+namespace {
+
+int SystemMessageBox(HWND owner, const char* text, const char* caption, UINT type)
+{
+    return MessageBoxA(owner, text, caption, type);
+}
+
+INT_PTR SystemShellExecute(HWND owner, const char* verb, const char* file, const char* parameters,
+                           const char* folder, int showCommand)
+{
+    return reinterpret_cast<INT_PTR>(ShellExecuteA(owner, verb, file, parameters, folder, showCommand));
+}
+
+INT_PTR SpawnWithoutWaiting(const char* program, const char* argument)
+{
+    return _spawnlp(_P_NOWAIT, program, program, argument, static_cast<const char*>(nullptr));
+}
+
+DWORD SystemTickCount()
+{
+    return GetTickCount();
+}
+
+} // namespace
+
+PlatformHooks::MessageBoxFn PlatformHooks::messageBox = SystemMessageBox;
+PlatformHooks::ShellExecuteFn PlatformHooks::shellExecute = SystemShellExecute;
+PlatformHooks::StartProgramFn PlatformHooks::startProgram = SpawnWithoutWaiting;
+PlatformHooks::TickCountFn PlatformHooks::tickCount = SystemTickCount;
+
+void PlatformHooks::RestoreDefaults()
+{
+    messageBox = SystemMessageBox;
+    shellExecute = SystemShellExecute;
+    startProgram = SpawnWithoutWaiting;
+    tickCount = SystemTickCount;
+}
