@@ -22,8 +22,11 @@ Gdiplus::Color ToArgb(COLORREF color, BYTE alpha)
     return Gdiplus::Color(alpha, GetRValue(color), GetGValue(color), GetBValue(color));
 }
 
+// Null when the family is missing or GDI+ refuses the font.
 std::unique_ptr<Gdiplus::Font> MakeFont(const Gdiplus::FontFamily* family, int pixelSize, int style)
 {
+    if (!family || family->GetLastStatus() != Gdiplus::Ok)
+        return nullptr;
     std::unique_ptr<Gdiplus::Font> font(
         new Gdiplus::Font(family, static_cast<Gdiplus::REAL>(pixelSize), style, Gdiplus::UnitPixel));
     if (font && font->GetLastStatus() != Gdiplus::Ok)
