@@ -2,6 +2,7 @@
 
 #include "AppInstance.h"
 #include "ClientDC.h"
+#include "DisplayDC.h"
 #include "DrawContext.h"
 #include "GdiObject.h"
 #include "MemoryDC.h"
@@ -112,26 +113,6 @@ HFONT CreateUIFont(const char* face, int height, int weight)
 }
 
 namespace {
-
-// A DC of the whole display, deleted with the scope.
-class DisplayDC
-{
-public:
-    DisplayDC() : dc_(CreateDisplayDC()) {}
-    ~DisplayDC()
-    {
-        if (dc_)
-            DeleteDC(dc_);
-    }
-    DisplayDC(const DisplayDC&) = delete;
-    DisplayDC& operator=(const DisplayDC&) = delete;
-
-    HDC Get() const { return dc_; }
-    explicit operator bool() const { return dc_ != nullptr; }
-
-private:
-    HDC dc_;
-};
 
 // The one brush and the running counter of the dotted grid while a line is walked.
 struct GridPen

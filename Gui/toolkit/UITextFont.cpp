@@ -66,31 +66,8 @@ int UITextFont::GetLogFont(HDC dc, LOGFONTA* out) const
     return font_->GetLogFontA(&graphics, out) == Gdiplus::Ok ? 1 : 0;
 }
 
-void UITextFont::DrawText(HDC dc, const char* text, const RECT* rect, COLORREF color, int horizontalAlignment,
-                          int verticalAlignment, BYTE alpha, int antialias) const
-{
-    if (!font_ || !text || !text[0] || !rect)
-        return;
-    int length = 0;
-    const std::unique_ptr<wchar_t[]> wide = Widen(text, &length);
-    if (!wide)
-        return;
-    Gdiplus::Graphics graphics(dc);
-    Gdiplus::StringFormat format(0);
-    const Gdiplus::SolidBrush brush(ToArgb(color, alpha));
-    const Gdiplus::RectF layout(static_cast<Gdiplus::REAL>(rect->left), static_cast<Gdiplus::REAL>(rect->top),
-                                static_cast<Gdiplus::REAL>(rect->right - rect->left),
-                                static_cast<Gdiplus::REAL>(rect->bottom - rect->top));
-    format.SetAlignment(static_cast<Gdiplus::StringAlignment>(horizontalAlignment));
-    format.SetLineAlignment(static_cast<Gdiplus::StringAlignment>(verticalAlignment));
-    format.SetHotkeyPrefix(static_cast<Gdiplus::HotkeyPrefix>(hotkeyPrefix_));
-    if (antialias)
-        graphics.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
-    graphics.DrawString(wide.get(), length, font_.get(), layout, &format, &brush);
-}
-
-void UITextFont::DrawTextAt(HDC dc, const char* text, int x, int y, COLORREF color, BYTE alpha,
-                            int antialias) const
+template <typename Draw>
+void UITextFont::WithDrawing(HDC dc, const char* text, COLORREF color, BYTE alpha, int antialias, Draw draw) const
 {
     if (!font_ || !text || !text[0])
         return;
@@ -102,8 +79,36 @@ void UITextFont::DrawTextAt(HDC dc, const char* text, int x, int y, COLORREF col
     const Gdiplus::SolidBrush brush(ToArgb(color, alpha));
     if (antialias)
         graphics.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
-    graphics.DrawString(wide.get(), length, font_.get(),
-                        Gdiplus::PointF(static_cast<Gdiplus::REAL>(x), static_cast<Gdiplus::REAL>(y)), &brush);
+    draw(graphics, wide.get(), length, brush);
+}
+
+void UITextFont::DrawText(HDC dc, const char* text, const RECT* rect, COLORREF color, int horizontalAlignment,
+                          int verticalAlignment, BYTE alpha, int antialias) const
+{
+    if (!rect)
+        return;
+    WithDrawing(dc, text, color, alpha, antialias,
+                [&](Gdiplus::Graphics& graphics, const wchar_t* wide, int length, const Gdiplus::Brush& brush) {
+                    Gdiplus::StringFormat format(0);
+                    format.SetAlignment(static_cast<Gdiplus::StringAlignment>(horizontalAlignment));
+                    format.SetLineAlignment(static_cast<Gdiplus::StringAlignment>(verticalAlignment));
+                    format.SetHotkeyPrefix(static_cast<Gdiplus::HotkeyPrefix>(hotkeyPrefix_));
+                    const Gdiplus::RectF layout(
+                        static_cast<Gdiplus::REAL>(rect->left), static_cast<Gdiplus::REAL>(rect->top),
+                        static_cast<Gdiplus::REAL>(rect->right - rect->left),
+                        static_cast<Gdiplus::REAL>(rect->bottom - rect->top));
+                    graphics.DrawString(wide, length, font_.get(), layout, &format, &brush);
+                });
+}
+
+void UITextFont::DrawTextAt(HDC dc, const char* text, int x, int y, COLORREF color, BYTE alpha,
+                            int antialias) const
+{
+    WithDrawing(dc, text, color, alpha, antialias,
+                [&](Gdiplus::Graphics& graphics, const wchar_t* wide, int length, const Gdiplus::Brush& brush) {
+                    const Gdiplus::PointF origin(static_cast<Gdiplus::REAL>(x), static_cast<Gdiplus::REAL>(y));
+                    graphics.DrawString(wide, length, font_.get(), origin, &brush);
+                });
 }
 
 int UITextFont::MeasureText(HDC dc, const char* text, int* width, int* height) const
@@ -119,8 +124,8 @@ int UITextFont::MeasureText(HDC dc, const char* text, int* width, int* height) c
     format.SetAlignment(Gdiplus::StringAlignmentNear);
     format.SetLineAlignment(Gdiplus::StringAlignmentNear);
     Gdiplus::RectF box;
-    // The terminating null character is measured with the text, as the
-    // toolkit's layouts have always been sized.
+    // The terminating null character is measured with the text: the
+    // controls' layouts are sized with that margin.
     if (graphics.MeasureString(wide.get(), length + 1, font_.get(), Gdiplus::PointF(0, 0), &format, &box) !=
         Gdiplus::Ok)
         return 0;

@@ -37,6 +37,11 @@ public:
     int GetTextHeight(HDC dc, const char* text) const;
 
 private:
+    // Converts the text and prepares a Graphics object and brush on the DC
+    // for draw(graphics, text, length, brush); nothing without a font or text.
+    template <typename Draw>
+    void WithDrawing(HDC dc, const char* text, COLORREF color, BYTE alpha, int antialias, Draw draw) const;
+
     std::unique_ptr<Gdiplus::Font> font_;
     int hotkeyPrefix_ = Gdiplus::HotkeyPrefixHide;
 };

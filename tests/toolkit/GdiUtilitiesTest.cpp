@@ -3,6 +3,7 @@
 #include "GdiUtilities.h"
 #include "MemoryDC.h"
 #include "ObjectSelection.h"
+#include "PixelCanvas.h"
 #include "ScopedPlatformHooks.h"
 #include "ThemeResources.h"
 #include "UIWnd.h"
@@ -10,46 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <memory>
 #include <vector>
 
 namespace {
-
-// A 32-bit top-down bitmap in a memory DC whose pixels the test reads back.
-class PixelCanvas
-{
-public:
-    PixelCanvas(int width, int height, COLORREF fill) : width_(width), dc_(nullptr)
-    {
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(info.bmiHeader);
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        void* bits = nullptr;
-        bitmap_.Reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-        bits_ = static_cast<const DWORD*>(bits);
-        selection_.reset(new ObjectSelection(dc_.Get(), bitmap_.Get()));
-        const RECT all{0, 0, width, height};
-        FillSolidRect(dc_.Get(), &all, fill);
-    }
-
-    HDC Get() const { return dc_.Get(); }
-    COLORREF At(int x, int y) const
-    {
-        GdiFlush();
-        const DWORD pixel = bits_[y * width_ + x];
-        return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
-    }
-
-private:
-    int width_;
-    MemoryDC dc_;
-    GdiBitmap bitmap_;
-    const DWORD* bits_ = nullptr;
-    std::unique_ptr<ObjectSelection> selection_;
-};
 
 // A top-level toolkit window of a given client size, destroyed with the scope.
 class TestWindow : public UIWnd

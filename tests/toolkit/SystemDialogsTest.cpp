@@ -4,6 +4,7 @@
 #include "SystemUtilities.h"
 #include "TempFolder.h"
 #include "UIWindowApp.h"
+#include "WaitCursorScope.h"
 
 #include <gtest/gtest.h>
 
@@ -200,6 +201,15 @@ TEST_F(SystemDialogs, WaitCursorCallsNest)
     EXPECT_EQ(arrow, GetCursor());
     // An unpaired end changes nothing.
     EndWaitCursor();
+    EXPECT_EQ(arrow, GetCursor());
+
+    {
+        WaitCursorScope outer;
+        {
+            WaitCursorScope inner;
+        }
+        EXPECT_EQ(wait, GetCursor());
+    }
     EXPECT_EQ(arrow, GetCursor());
 }
 

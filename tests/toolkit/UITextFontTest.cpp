@@ -1,66 +1,30 @@
-#include "GdiObject.h"
-#include "GdiUtilities.h"
-#include "MemoryDC.h"
-#include "ObjectSelection.h"
+#include "PixelCanvas.h"
 #include "UITextFont.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 namespace {
 
-// A white 32-bit canvas whose inked pixels the test finds.
-class TextCanvas
+const COLORREF White = RGB(255, 255, 255);
+
+// A white canvas on which the inked pixels are found.
+class TextCanvas : public PixelCanvas
 {
 public:
-    TextCanvas(int width, int height) : width_(width), height_(height), dc_(nullptr)
-    {
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(info.bmiHeader);
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        void* bits = nullptr;
-        bitmap_.Reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-        bits_ = static_cast<const DWORD*>(bits);
-        selection_.reset(new ObjectSelection(dc_.Get(), bitmap_.Get()));
-        Clear();
-    }
-
-    HDC Get() const { return dc_.Get(); }
-    void Clear()
-    {
-        const RECT all{0, 0, width_, height_};
-        FillSolidRect(dc_.Get(), &all, RGB(255, 255, 255));
-    }
-    // The bounding box of the pixels that are not white; empty when none.
-    RECT Ink() const
-    {
-        GdiFlush();
-        RECT box{width_, height_, 0, 0};
-        for (int y = 0; y < height_; ++y) {
-            for (int x = 0; x < width_; ++x) {
-                if ((bits_[y * width_ + x] & 0xFFFFFF) != 0xFFFFFF) {
-                    box.left = std::min<LONG>(box.left, x);
-                    box.top = std::min<LONG>(box.top, y);
-                    box.right = std::max<LONG>(box.right, x + 1);
-                    box.bottom = std::max<LONG>(box.bottom, y + 1);
-                }
-            }
-        }
-        return box.right > box.left ? box : RECT{0, 0, 0, 0};
-    }
-
-private:
-    int width_;
-    int height_;
-    MemoryDC dc_;
-    GdiBitmap bitmap_;
-    const DWORD* bits_ = nullptr;
-    std::unique_ptr<ObjectSelection> selection_;
+    TextCanvas(int width, int height) : PixelCanvas(width, height, White) {}
+    void Clear() { Fill(White); }
+    RECT Ink() const { return BoundsOfAllBut(White); }
 };
+
+// A font of 20 pixels in bold, as GDI+ reports it, that measures text.
+void ExpectBold20(const UITextFont& font, HDC dc)
+{
+    LOGFONTA record{};
+    ASSERT_EQ(1, font.GetLogFont(dc, &record));
+    EXPECT_EQ(-20, record.lfHeight);
+    EXPECT_EQ(FW_BOLD, record.lfWeight);
+    EXPECT_GT(font.GetTextWidth(dc, "Logo"), 0);
+}
 
 } // namespace
 
@@ -69,11 +33,7 @@ TEST(UITextFont, AKnownFaceMakesAFontOfTheSizeAndStyle)
     TextCanvas canvas(10, 10);
     UITextFont font("DejaVu Sans", 20, 1);
     ASSERT_TRUE(font.HasFont());
-    LOGFONTA record{};
-    ASSERT_EQ(1, font.GetLogFont(canvas.Get(), &record));
-    EXPECT_EQ(-20, record.lfHeight);
-    EXPECT_EQ(FW_BOLD, record.lfWeight);
-    EXPECT_GT(font.GetTextWidth(canvas.Get(), "Logo"), 0);
+    ExpectBold20(font, canvas.Get());
 }
 
 TEST(UITextFont, AnUnknownFaceFallsBackToTheGenericSansSerifFamily)
@@ -88,11 +48,7 @@ TEST(UITextFont, AnUnknownFaceFallsBackToTheGenericSansSerifFamily)
     if (!genericExists)
         GTEST_SKIP() << "this system's GDI+ has no generic sans-serif family";
     TextCanvas canvas(10, 10);
-    LOGFONTA record{};
-    ASSERT_EQ(1, unknown.GetLogFont(canvas.Get(), &record));
-    EXPECT_EQ(-20, record.lfHeight);
-    EXPECT_EQ(FW_BOLD, record.lfWeight);
-    EXPECT_GT(unknown.GetTextWidth(canvas.Get(), "Logo"), 0);
+    ExpectBold20(unknown, canvas.Get());
 }
 
 TEST(UITextFont, WithoutAFontNothingIsDrawnOrMeasured)
