@@ -180,7 +180,8 @@ char* GetThemeFilePath(const char* file, char* out)
         out[0] = '\0';
         return nullptr;
     }
-    return FormatBounded(out, MAX_PATH, "%sUI\\Theme\\T%d\\%s", folder, theme.themeNumber, file) ? out : nullptr;
+    return FormatBounded(out, MAX_PATH, "%sUI\\Theme\\T%d\\%s", folder, theme.themeNumber, file ? file : "") ? out
+                                                                                                              : nullptr;
 }
 
 char* GetPluginsFolder(char* out)
@@ -195,7 +196,7 @@ char* GetPluginFilePath(const char* file, char* out)
         out[0] = '\0';
         return nullptr;
     }
-    return FormatBounded(out, MAX_PATH, "%s%s", folder, file) ? out : nullptr;
+    return FormatBounded(out, MAX_PATH, "%s%s", folder, file ? file : "") ? out : nullptr;
 }
 
 char* GetHelpFilePath(const char* file, char* out)
@@ -205,7 +206,7 @@ char* GetHelpFilePath(const char* file, char* out)
         out[0] = '\0';
         return nullptr;
     }
-    return FormatBounded(out, MAX_PATH, "%sUI\\Help\\%s\\%s", folder, "English", file) ? out : nullptr;
+    return FormatBounded(out, MAX_PATH, "%sUI\\Help\\%s\\%s", folder, "English", file ? file : "") ? out : nullptr;
 }
 
 char* GetPaletteFolder(char* out)
@@ -457,7 +458,7 @@ int BrowseForFolder(UIWnd* owner, char* outPath, const char* title, const char* 
 
 char* StripTrailingBackslash(char* path)
 {
-    const std::size_t length = strlen(path);
+    const std::size_t length = path ? strlen(path) : 0;
     if (length > 3 && path[length - 1] == '\\')
         path[length - 1] = '\0';
     return path;
@@ -602,6 +603,8 @@ bool GetExtension(const char* path, char* out)
 
 int ReplaceExtension(char* path, const char* extension)
 {
+    if (!path)
+        return 0;
     const PathParts parts = SplitPath(path);
     const char* dot = extension && extension[0] == '.' ? "" : ".";
     char rebuilt[MAX_PATH];
