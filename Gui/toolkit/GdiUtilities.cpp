@@ -160,7 +160,8 @@ void AnimateOutline(int left, int top, int right, int bottom, COLORREF color, bo
     const int count = CountRollSteps(top, bottom);
     DWORD removed = GetTicks();
     for (int i = 0; i < count; ++i) {
-        const RECT outline = down ? RECT{left, top, right, top + i * step} : RECT{left, bottom - i * step, right, bottom};
+        const RECT outline =
+            down ? RECT{left, top, right, top + i * step} : RECT{left, bottom - i * step, right, bottom};
         XorRectOutline(display.Get(), &outline, color);
         while (GetTicks() - removed < 5) {
         }

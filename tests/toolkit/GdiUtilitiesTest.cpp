@@ -64,11 +64,16 @@ SolidBorderImages MakeBorder()
         SIZE size;
         COLORREF color;
     } parts[] = {
-        {DialogBorderImage::Top, {30, 5}, RGB(255, 0, 0)},      {DialogBorderImage::Left, {5, 30}, RGB(0, 255, 0)},
-        {DialogBorderImage::Right, {5, 30}, RGB(0, 0, 255)},    {DialogBorderImage::Bottom, {30, 5}, RGB(255, 255, 0)},
-        {DialogBorderImage::LeftTop, {8, 8}, RGB(10, 10, 10)},  {DialogBorderImage::RightTop, {8, 8}, RGB(20, 20, 20)},
-        {DialogBorderImage::RightBottom, {8, 8}, RGB(30, 30, 30)}, {DialogBorderImage::LeftBottom, {8, 8}, RGB(40, 40, 40)},
-        {DialogBorderImage::PanelLeftTop, {8, 8}, RGB(50, 50, 50)}, {DialogBorderImage::PanelRightTop, {8, 8}, RGB(60, 60, 60)},
+        {DialogBorderImage::Top, {30, 5}, RGB(255, 0, 0)},
+        {DialogBorderImage::Left, {5, 30}, RGB(0, 255, 0)},
+        {DialogBorderImage::Right, {5, 30}, RGB(0, 0, 255)},
+        {DialogBorderImage::Bottom, {30, 5}, RGB(255, 255, 0)},
+        {DialogBorderImage::LeftTop, {8, 8}, RGB(10, 10, 10)},
+        {DialogBorderImage::RightTop, {8, 8}, RGB(20, 20, 20)},
+        {DialogBorderImage::RightBottom, {8, 8}, RGB(30, 30, 30)},
+        {DialogBorderImage::LeftBottom, {8, 8}, RGB(40, 40, 40)},
+        {DialogBorderImage::PanelLeftTop, {8, 8}, RGB(50, 50, 50)},
+        {DialogBorderImage::PanelRightTop, {8, 8}, RGB(60, 60, 60)},
     };
     for (const auto& part : parts) {
         images.sizes[part.image] = part.size;

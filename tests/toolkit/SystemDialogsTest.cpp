@@ -181,7 +181,8 @@ TEST_F(SystemDialogs, StringTableTextsReachTheBoxesAndTheSharedBuffer)
     EXPECT_STREQ(second, loaded);
 
     char buffer[4];
-    EXPECT_EQ(static_cast<int>(std::min<size_t>(strlen(first), 3)), LoadResString(source.first, buffer, sizeof(buffer)));
+    const int expected = static_cast<int>(std::min<size_t>(strlen(first), 3));
+    EXPECT_EQ(expected, LoadResString(source.first, buffer, sizeof(buffer)));
     appInstance = ownModule;
     EXPECT_EQ(0, LoadResString(source.first + 60000, buffer, sizeof(buffer)));
     EXPECT_STREQ("", buffer);

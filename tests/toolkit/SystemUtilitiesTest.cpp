@@ -241,7 +241,8 @@ TEST(WindowPlacement, CentredPositions)
 
 TEST(WindowPlacement, WindowsAreCentredAndMadeTranslucent)
 {
-    const HWND window = CreateWindowExA(0, "STATIC", "", WS_POPUP, 5, 5, 3000, 2500, nullptr, nullptr, nullptr, nullptr);
+    const HWND window =
+        CreateWindowExA(0, "STATIC", "", WS_POPUP, 5, 5, 3000, 2500, nullptr, nullptr, nullptr, nullptr);
     ASSERT_TRUE(window);
     CenterOnDesktop(window);
     RECT rect{};
