@@ -1,6 +1,7 @@
 #include "AppHostWindow.h"
 #include "AppInstance.h"
 #include "ProgramEntry.h"
+#include "RegistryTestLock.h"
 #include "TempFolder.h"
 #include "ThemeResources.h"
 #include "UIWindowApp.h"
@@ -39,6 +40,7 @@ TEST(ProgramEntry, StartUpRegistersTheDocumentsAndTheInstallPath)
     TempFolder folder;
     ASSERT_TRUE(folder.IsValid());
     ProgramFolderOverride program(folder.Path());
+    RegistryTestLock lock;
     // Values of an earlier start elsewhere are replaced.
     RegDeleteTreeA(HKEY_CLASSES_ROOT, "vtlfile");
 

@@ -1,3 +1,4 @@
+#include "RegistryTestLock.h"
 #include "ScopedPlatformHooks.h"
 #include "SystemUtilities.h"
 #include "TempFolder.h"
@@ -324,6 +325,7 @@ TEST(Registry, FileAssociationAndInstallPathAreWrittenAtStart)
     ProgramFolderOverride program(folder.Path());
     UIWindowApp app("Vantorel");
     const std::string exe = folder.File("Vantorel.exe");
+    RegistryTestLock lock;
 
     // Another program's association is replaced.
     ASSERT_TRUE(SetClassesRootValue(".vtl", "otherfile", nullptr));
