@@ -333,8 +333,12 @@ LRESULT UIWnd::OnDrawItem(WindowMessage*) { return 0; }
 
 void UIWnd::Paint(WindowMessage*)
 {
-    if (!CanPaint())
+    // A refused paint still validates the window: left invalid, it would be
+    // sent WM_PAINT again at once, forever.
+    if (!CanPaint()) {
+        ValidateRect(hwnd, nullptr);
         return;
+    }
     DrawContext context;
     context.hdc = BeginPaint(hwnd, &context.paint);
     if (doubleBuffered)

@@ -2,6 +2,7 @@
 #include "AppInstance.h"
 #include "ProgramEntry.h"
 #include "RegistryTestLock.h"
+#include "ProgramFolderOverride.h"
 #include "TempFolder.h"
 #include "ThemeResources.h"
 #include "UIWindowApp.h"
@@ -38,7 +39,7 @@ void CALLBACK CloseTheFrame(HWND, UINT, UINT_PTR timer, DWORD)
 TEST(ProgramEntry, StartUpRegistersTheDocumentsAndTheInstallPath)
 {
     TempFolder folder;
-    ASSERT_TRUE(folder.IsValid());
+    ASSERT_TRUE(folder.IsReady());
     ProgramFolderOverride program(folder.Path());
     RegistryTestLock lock;
     // Values of an earlier start elsewhere are replaced.
@@ -53,7 +54,7 @@ TEST(ProgramEntry, StartUpRegistersTheDocumentsAndTheInstallPath)
     EXPECT_EQ(nullptr, GetAppWindow());
     EXPECT_EQ("vtlfile", ReadClassesRootValue(".vtl", nullptr));
     EXPECT_EQ("Vantorel File", ReadClassesRootValue("vtlfile", nullptr));
-    EXPECT_EQ("\"" + folder.File("Vantorel.exe") + "\" %1",
+    EXPECT_EQ("\"" + folder.PathOf("Vantorel.exe") + "\" %1",
               ReadClassesRootValue("vtlfile\\Shell\\Open\\Command", nullptr));
-    EXPECT_EQ(folder.Path(), ReadClassesRootValue("SOFTWARE\\Corvell\\Vantorel\\1", "Path"));
+    EXPECT_EQ(program.Folder(), ReadClassesRootValue("SOFTWARE\\Corvell\\Vantorel\\1", "Path"));
 }

@@ -1,12 +1,10 @@
 #pragma once
-#include <windows.h>
 
 #include <string>
 
-#include "PlatformHooks.h"
-
-// A fresh folder under %TEMP%, removed with everything in it at the end of
-// the scope. Its path ends in a backslash.
+// A fresh folder under %TEMP% for one test, removed with everything in it
+// when the object goes away. Paths are Windows paths without a trailing
+// backslash.
 class TempFolder
 {
 public:
@@ -15,24 +13,15 @@ public:
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 
-    bool IsValid() const { return !path_.empty(); }
-    const std::string& Path() const { return path_; }
-    std::string File(const std::string& name) const { return path_ + name; }
+    // False when no folder could be made; every other call then fails.
+    bool IsReady() const { return !path.empty(); }
+    const std::string& Path() const { return path; }
+    std::string PathOf(const std::string& relative) const;
+
+    // Both take paths relative to the folder and answer whether they worked.
+    bool WriteBytes(const std::string& relative, const std::string& bytes) const;
+    bool MakeFolder(const std::string& relative) const;
 
 private:
-    std::string path_;
-};
-
-// Makes GetProgramFolder and the program's own path answer a program file in
-// the given folder while the scope lasts (through the module file name hook).
-class ProgramFolderOverride
-{
-public:
-    explicit ProgramFolderOverride(const std::string& folder, const std::string& programName = "Vantorel.exe");
-    ~ProgramFolderOverride();
-    ProgramFolderOverride(const ProgramFolderOverride&) = delete;
-    ProgramFolderOverride& operator=(const ProgramFolderOverride&) = delete;
-
-private:
-    PlatformHooks::ModuleFileNameFn previous_;
+    std::string path;
 };

@@ -1,4 +1,5 @@
 #include "IniStore.h"
+#include "ProgramFolderOverride.h"
 #include "TempFolder.h"
 #include "UIWindowApp.h"
 
@@ -26,7 +27,7 @@ void WriteFile(const std::string& path, const std::string& text)
 class IniStoreTest : public testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(folder.IsValid()); }
+    void SetUp() override { ASSERT_TRUE(folder.IsReady()); }
 
     TempFolder folder;
     ProgramFolderOverride program{folder.Path()};
@@ -38,7 +39,7 @@ TEST_F(IniStoreTest, SettingsLiveInTheApplicationsIniBesideTheProgram)
 {
     UIWindowApp app("Vantorel");
     const IniStore settings(IniStoreKind::Settings);
-    EXPECT_EQ(folder.File("Vantorel.ini"), settings.path);
+    EXPECT_EQ(folder.PathOf("Vantorel.ini"), settings.path);
 
     // No file yet: every read keeps its default.
     int width = 200;
@@ -46,15 +47,15 @@ TEST_F(IniStoreTest, SettingsLiveInTheApplicationsIniBesideTheProgram)
     EXPECT_EQ(200, width);
 
     settings.WriteInt("Settings", "settingsWindowWidth", -5);
-    EXPECT_NE(std::string::npos, ReadFile(folder.File("Vantorel.ini")).find("[Settings]"));
-    EXPECT_NE(std::string::npos, ReadFile(folder.File("Vantorel.ini")).find("settingsWindowWidth=-5"));
+    EXPECT_NE(std::string::npos, ReadFile(folder.PathOf("Vantorel.ini")).find("[Settings]"));
+    EXPECT_NE(std::string::npos, ReadFile(folder.PathOf("Vantorel.ini")).find("settingsWindowWidth=-5"));
     EXPECT_TRUE(IniStore(IniStoreKind::Settings).ReadInt("Settings", "settingsWindowWidth", &width));
     EXPECT_EQ(-5, width);
 }
 
 TEST_F(IniStoreTest, TheThemeFileLiesInTheFolderOfTheTheme)
 {
-    EXPECT_EQ(folder.File("UI\\Theme\\T1\\theme.ini"), IniStore(IniStoreKind::Theme).path);
+    EXPECT_EQ(folder.PathOf("UI\\Theme\\T1\\theme.ini"), IniStore(IniStoreKind::Theme).path);
 }
 
 TEST_F(IniStoreTest, WithoutAnApplicationThereIsNoSettingsFile)
@@ -69,7 +70,7 @@ TEST_F(IniStoreTest, WithoutAnApplicationThereIsNoSettingsFile)
 
 TEST_F(IniStoreTest, ValuesReadAsTheRunTimeLibraryReadsNumbers)
 {
-    const std::string path = folder.File("values.ini");
+    const std::string path = folder.PathOf("values.ini");
     WriteFile(path, "[S]\r\nempty=\r\nnumber=12abc\r\nletters=abc\r\nspaced=  42\r\nlong=0123456789abcdef\r\n");
     const IniStore store(path.c_str());
 
@@ -97,7 +98,7 @@ TEST_F(IniStoreTest, ValuesReadAsTheRunTimeLibraryReadsNumbers)
 
 TEST_F(IniStoreTest, StructsRoundTrip)
 {
-    const std::string path = folder.File("struct.ini");
+    const std::string path = folder.PathOf("struct.ini");
     const IniStore store(path.c_str());
     struct Pair
     {

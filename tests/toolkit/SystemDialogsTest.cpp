@@ -300,7 +300,7 @@ TEST_F(SystemDialogs, FileDialogRefusesAnInitialFolderItWouldCut)
 TEST_F(SystemDialogs, FolderBrowserSelectsTheStartFolderAndReturnsTheChoice)
 {
     TempFolder folder;
-    ASSERT_TRUE(folder.IsValid());
+    ASSERT_TRUE(folder.IsReady());
     PlatformHooks::browseForFolder = RecordBrowse;
     recorded.item = ILCreateFromPathA(folder.Path().c_str());
     ASSERT_TRUE(recorded.item);
@@ -308,7 +308,7 @@ TEST_F(SystemDialogs, FolderBrowserSelectsTheStartFolderAndReturnsTheChoice)
     char path[MAX_PATH] = "unchanged";
     EXPECT_EQ(1, BrowseForFolder(nullptr, path, "Pick a folder", "C:\\Logos\\"));
     std::string chosen = path;
-    EXPECT_EQ(folder.Path(), chosen + "\\");
+    EXPECT_EQ(folder.Path(), chosen);
     EXPECT_EQ("Pick a folder", recorded.title);
     ASSERT_TRUE(recorded.callback);
 

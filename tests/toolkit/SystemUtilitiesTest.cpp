@@ -1,6 +1,7 @@
 #include "RegistryTestLock.h"
 #include "ScopedPlatformHooks.h"
 #include "SystemUtilities.h"
+#include "ProgramFolderOverride.h"
 #include "TempFolder.h"
 #include "ThemeResources.h"
 #include "UIWindowApp.h"
@@ -281,9 +282,9 @@ TEST(Platform, TheWindows9xBranchFollowsTheRecordedPlatform)
 TEST(Folders, AreComposedBelowTheProgramFolder)
 {
     TempFolder folder;
-    ASSERT_TRUE(folder.IsValid());
+    ASSERT_TRUE(folder.IsReady());
     ProgramFolderOverride program(folder.Path());
-    const std::string base = folder.Path();
+    const std::string base = program.Folder();
 
     char out[MAX_PATH];
     EXPECT_EQ(base, GetProgramFolder(out));
@@ -321,10 +322,10 @@ TEST(Folders, APathThatWouldBeCutIsAFailure)
 TEST(Registry, FileAssociationAndInstallPathAreWrittenAtStart)
 {
     TempFolder folder;
-    ASSERT_TRUE(folder.IsValid());
+    ASSERT_TRUE(folder.IsReady());
     ProgramFolderOverride program(folder.Path());
     UIWindowApp app("Vantorel");
-    const std::string exe = folder.File("Vantorel.exe");
+    const std::string exe = folder.PathOf("Vantorel.exe");
     RegistryTestLock lock;
 
     // Another program's association is replaced.
@@ -336,5 +337,5 @@ TEST(Registry, FileAssociationAndInstallPathAreWrittenAtStart)
     EXPECT_EQ("\"" + exe + "\" %1", ReadClassesRootValue("vtlfile\\Shell\\Open\\Command", nullptr));
 
     StoreInstallPath();
-    EXPECT_EQ(folder.Path(), ReadClassesRootValue("SOFTWARE\\Corvell\\Vantorel\\1", "Path"));
+    EXPECT_EQ(program.Folder(), ReadClassesRootValue("SOFTWARE\\Corvell\\Vantorel\\1", "Path"));
 }

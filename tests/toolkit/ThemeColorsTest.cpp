@@ -1,4 +1,5 @@
 #include "IniStore.h"
+#include "ProgramFolderOverride.h"
 #include "TempFolder.h"
 #include "ThemeColors.h"
 #include "ThemeResources.h"
@@ -38,12 +39,12 @@ TEST(ThemeColors, TheThemeReadsItsBackgroundColoursFromTheFile)
 {
     {
         TempFolder folder;
-        ASSERT_TRUE(folder.IsValid());
+        ASSERT_TRUE(folder.IsReady());
         ProgramFolderOverride program(folder.Path());
-        ASSERT_TRUE(CreateDirectoryA(folder.File("UI").c_str(), nullptr));
-        ASSERT_TRUE(CreateDirectoryA(folder.File("UI\\Theme").c_str(), nullptr));
-        ASSERT_TRUE(CreateDirectoryA(folder.File("UI\\Theme\\T1").c_str(), nullptr));
-        std::ofstream(folder.File("UI\\Theme\\T1\\theme.ini"))
+        ASSERT_TRUE(CreateDirectoryA(folder.PathOf("UI").c_str(), nullptr));
+        ASSERT_TRUE(CreateDirectoryA(folder.PathOf("UI\\Theme").c_str(), nullptr));
+        ASSERT_TRUE(CreateDirectoryA(folder.PathOf("UI\\Theme\\T1").c_str(), nullptr));
+        std::ofstream(folder.PathOf("UI\\Theme\\T1\\theme.ini"))
             << "[Colors]\nuiResource.drawParentBack=10,20,999\nuiResource.drawParentLine=\n";
 
         theme.Load(1);
