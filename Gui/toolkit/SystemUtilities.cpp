@@ -274,9 +274,7 @@ const char* ToNarrow(const wchar_t* text)
     memset(narrowBuffer, 0, sizeof(narrowBuffer));
     if (!text)
         return narrowBuffer;
-    int count = static_cast<int>(wcsnlen(text, ConversionLimit));
-    if (count == ConversionLimit && IS_HIGH_SURROGATE(text[count - 1]))
-        --count;
+    const int count = static_cast<int>(wcsnlen(text, ConversionLimit));
     ConvertToNarrow(CP_ACP, text, count, narrowBuffer, ConversionBufferSize);
     return narrowBuffer;
 }
