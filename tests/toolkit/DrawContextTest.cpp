@@ -2,8 +2,7 @@
 #include "GdiObject.h"
 #include "GdiUtilities.h"
 #include "GdipPainter.h"
-#include "MemoryDC.h"
-#include "ObjectSelection.h"
+#include "PixelCanvas.h"
 
 #include <gtest/gtest.h>
 
@@ -12,56 +11,6 @@
 #include <vector>
 
 namespace {
-
-// A 32-bit top-down DIB selected into a memory DC, with direct pixel access.
-class PixelCanvas
-{
-public:
-    PixelCanvas(int width, int height) : width_(width), height_(height), dc_(nullptr)
-    {
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(info.bmiHeader);
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        void* bits = nullptr;
-        bitmap_.Reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-        bits_ = static_cast<DWORD*>(bits);
-        original_ = SelectObject(dc_.Get(), bitmap_.Get());
-        Fill(RGB(255, 255, 255));
-    }
-    ~PixelCanvas() { SelectObject(dc_.Get(), original_); }
-
-    HDC Dc() const { return dc_.Get(); }
-    void Fill(COLORREF color)
-    {
-        GdiFlush();
-        for (int i = 0; i < width_ * height_; ++i)
-            bits_[i] = RGB(GetBValue(color), GetGValue(color), GetRValue(color));
-    }
-    COLORREF At(int x, int y) const
-    {
-        GdiFlush();
-        const DWORD bgr = bits_[y * width_ + x];
-        return RGB((bgr >> 16) & 0xFF, (bgr >> 8) & 0xFF, bgr & 0xFF);
-    }
-    int CountNot(COLORREF color) const
-    {
-        int count = 0;
-        for (int y = 0; y < height_; ++y)
-            for (int x = 0; x < width_; ++x)
-                count += At(x, y) != color;
-        return count;
-    }
-
-private:
-    int width_, height_;
-    MemoryDC dc_;
-    GdiBitmap bitmap_;
-    DWORD* bits_ = nullptr;
-    HGDIOBJ original_ = nullptr;
-};
 
 // What a drawing operation must leave as it found it.
 struct DcState
@@ -82,13 +31,14 @@ DcState StateOf(HDC dc)
 }
 
 const char* const Face = "DejaVu Sans";
+constexpr COLORREF White = RGB(255, 255, 255);
 
 TEST(DrawContext, EveryOperationLeavesTheDcAsItFoundIt)
 {
-    PixelCanvas canvas(120, 60);
-    DrawContext context(canvas.Dc());
-    SetBkMode(canvas.Dc(), OPAQUE);
-    SetTextColor(canvas.Dc(), RGB(1, 2, 3));
+    PixelCanvas canvas(120, 60, White);
+    DrawContext context(canvas.Get());
+    SetBkMode(canvas.Get(), OPAQUE);
+    SetTextColor(canvas.Get(), RGB(1, 2, 3));
     const LOGFONTA font = MakeUIFontRecord(Face, -14, FW_NORMAL);
     RECT rect{0, 0, 120, 60};
     const std::vector<std::pair<std::string, std::function<void()>>> operations = {
@@ -103,10 +53,10 @@ TEST(DrawContext, EveryOperationLeavesTheDcAsItFoundIt)
         {"RoundRect", [&] { context.RoundRect(&rect, 5, 5, RGB(1, 1, 1), RGB(2, 2, 2), 2); }},
         {"RoundRect no pen", [&] { context.RoundRect(&rect, 5, 5, RGB(1, 1, 1), NoColor, 2); }},
     };
-    const DcState before = StateOf(canvas.Dc());
+    const DcState before = StateOf(canvas.Get());
     for (const auto& [name, draw] : operations) {
         draw();
-        EXPECT_TRUE(before == StateOf(canvas.Dc())) << name;
+        EXPECT_TRUE(before == StateOf(canvas.Get())) << name;
     }
 }
 
@@ -129,21 +79,21 @@ TEST(DrawContext, AContextWithoutADcDrawsNothing)
 
 TEST(DrawContext, TextOutWithCountZeroDrawsTheWholeText)
 {
-    PixelCanvas whole(200, 40), first(200, 40);
-    DrawContext(whole.Dc()).TextOut(2, 2, "MMMM", 0);
-    DrawContext(first.Dc()).TextOut(2, 2, "MMMM", 1);
-    const int inkOfOne = first.CountNot(RGB(255, 255, 255));
+    PixelCanvas whole(200, 40, White), first(200, 40, White);
+    DrawContext(whole.Get()).TextOut(2, 2, "MMMM", 0);
+    DrawContext(first.Get()).TextOut(2, 2, "MMMM", 1);
+    const int inkOfOne = first.CountAllBut(White);
     EXPECT_GT(inkOfOne, 0);
-    EXPECT_GT(whole.CountNot(RGB(255, 255, 255)), 3 * inkOfOne);
+    EXPECT_GT(whole.CountAllBut(White), 3 * inkOfOne);
 }
 
 TEST(DrawContext, TextWithoutAColourUsesTheDcColourAndKeepsIt)
 {
-    PixelCanvas canvas(120, 40);
-    SetTextColor(canvas.Dc(), RGB(0, 0, 255));
+    PixelCanvas canvas(120, 40, White);
+    SetTextColor(canvas.Get(), RGB(0, 0, 255));
     RECT rect{0, 0, 120, 40};
-    DrawContext(canvas.Dc()).DrawTextWithFont(Face, -24, FW_BOLD, "HH", &rect, 0, NoColor);
-    EXPECT_EQ(RGB(0, 0, 255), GetTextColor(canvas.Dc()));
+    DrawContext(canvas.Get()).DrawTextWithFont(Face, -24, FW_BOLD, "HH", &rect, 0, NoColor);
+    EXPECT_EQ(RGB(0, 0, 255), GetTextColor(canvas.Get()));
     bool blueInk = false;
     for (int y = 0; y < 40 && !blueInk; ++y)
         for (int x = 0; x < 120 && !blueInk; ++x)
@@ -155,8 +105,8 @@ TEST(DrawContext, TextWithoutAColourUsesTheDcColourAndKeepsIt)
 
 TEST(DrawContext, FramesAndFillsCoverTheirRectangle)
 {
-    PixelCanvas canvas(20, 20);
-    DrawContext context(canvas.Dc());
+    PixelCanvas canvas(20, 20, White);
+    DrawContext context(canvas.Get());
     context.FillRectCoords(2, 2, 10, 10, RGB(255, 0, 0));
     context.FrameRectCoords(12, 12, 18, 18, RGB(0, 255, 0));
     EXPECT_EQ(RGB(255, 0, 0), canvas.At(2, 2));
@@ -169,9 +119,9 @@ TEST(DrawContext, FramesAndFillsCoverTheirRectangle)
 
 TEST(GdipPainter, AlphaFillsBlendOverWhatIsThere)
 {
-    PixelCanvas canvas(40, 20);
+    PixelCanvas canvas(40, 20, White);
     const RECT rect{0, 0, 20, 20};
-    GdipPainter::FillRectArgb(canvas.Dc(), &rect, 255, 0, 0, 128);
+    GdipPainter::FillRectArgb(canvas.Get(), &rect, 255, 0, 0, 128);
     const COLORREF blended = canvas.At(10, 10);
     EXPECT_EQ(255, GetRValue(blended));
     EXPECT_NEAR(127, GetGValue(blended), 1);
@@ -181,9 +131,9 @@ TEST(GdipPainter, AlphaFillsBlendOverWhatIsThere)
 
 TEST(GdipPainter, AGradientRunsFromTheFirstColourToTheSecond)
 {
-    PixelCanvas canvas(100, 10);
+    PixelCanvas canvas(100, 10, White);
     const RECT rect{0, 0, 100, 10};
-    GdipPainter::FillGradient(canvas.Dc(), &rect, 255, 0, 0, 0, 255, 255, 255, 255,
+    GdipPainter::FillGradient(canvas.Get(), &rect, 255, 0, 0, 0, 255, 255, 255, 255,
                               Gdiplus::LinearGradientModeHorizontal);
     EXPECT_LT(GetRValue(canvas.At(1, 5)), 10);
     EXPECT_GT(GetRValue(canvas.At(98, 5)), 245);
