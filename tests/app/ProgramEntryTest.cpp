@@ -1,6 +1,7 @@
 #include "MessagePump.h"
 #include "ProgramEntry.h"
 #include "ProgramFolderCopy.h"
+#include "UIWindowApp.h"
 #include "UIWnd.h"
 
 #include <gtest/gtest.h>
@@ -93,10 +94,15 @@ CommandFrame* MessageLoop::frame = nullptr;
 HWND MessageLoop::edit = nullptr;
 HACCEL MessageLoop::accelerators = nullptr;
 
-TEST_F(MessageLoop, EndsWithTheQuitCode)
+TEST_F(MessageLoop, EndsWithTheQuitCodeAndKeepsTheLastMessage)
 {
+    constexpr UINT Probe = WM_USER + 77;
+    PostMessageA(frame->hwnd, Probe, 3, 4);
     PostQuitMessage(7);
     EXPECT_EQ(7, RunMessageLoop(frame->hwnd, accelerators));
+    EXPECT_EQ(Probe, UIWindowApp::currentMessage.message);
+    EXPECT_EQ(frame->hwnd, UIWindowApp::currentMessage.hwnd);
+    EXPECT_EQ(4, UIWindowApp::currentMessage.lParam);
 }
 
 TEST_F(MessageLoop, AcceleratorsReachTheFrameWhenNoEditFieldHasTheFocus)
