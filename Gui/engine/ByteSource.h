@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+// A bounded source of bytes that record codecs read from: a memory buffer in
+// tests and for embedded data, an open file for documents. Remaining() lets a
+// reader refuse a size that the input cannot hold before it allocates.
+class ByteSource {
+public:
+    virtual ~ByteSource() = default;
+
+    // Reads exactly bytes bytes into buffer, or fails.
+    virtual bool ReadExact(void* buffer, uint32_t bytes) = 0;
+    virtual uint64_t Remaining() const = 0;
+
+    // A little-endian int32.
+    bool ReadInt32(int32_t& value);
+};
