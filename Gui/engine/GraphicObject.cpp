@@ -263,8 +263,8 @@ bool GraphicObject::ReportPendingFailure()
 
 void GraphicObject::LatchFailure()
 {
-    if (!prepareFailed)
-        failureUnreported = true;
+    // Only a change lets Draw try again, so every failure is a new one.
+    failureUnreported = true;
     prepareFailed = true;
     std::memcpy(&failedRecord, &record, sizeof(record));
 }
