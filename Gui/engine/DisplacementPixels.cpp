@@ -72,91 +72,72 @@ inline __m128 Radius(__m128 dx, __m128 dy)
     return _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy)));
 }
 
-class SpherePositions : public SourcePositions {
+// Positions that follow from each pixel's offset d from the centre: Map
+// turns four offsets into four source positions.
+template <typename Map>
+class CentredPositions : public SourcePositions {
 public:
-    explicit SpherePositions(const PixelBuffer& pixels) : centre_(pixels)
-    {
-        radius_ = std::max(centre_.cx, centre_.cy);
-    }
+    CentredPositions(const PixelBuffer& pixels, const Map& map) : centre_(pixels), map_(map) {}
 
     void Row(int y, int x0, int count, float* sx, float* sy) const override
     {
         const __m128 dy = centre_.Dy(y);
-        const __m128 m = _mm_set1_ps(radius_);
-        for (int i = 0; i < count; i += 4) {
-            const __m128 dx = centre_.Dx(x0 + i);
-            const __m128 r = Radius(dx, dy);
-            _mm_storeu_ps(sx + i, _mm_add_ps(_mm_set1_ps(centre_.cx), _mm_div_ps(_mm_mul_ps(dx, r), m)));
-            _mm_storeu_ps(sy + i, _mm_add_ps(_mm_set1_ps(centre_.cy), _mm_div_ps(_mm_mul_ps(dy, r), m)));
-        }
-    }
-
-private:
-    CentredRow centre_;
-    float radius_;
-};
-
-class RadialSqrtPositions : public SourcePositions {
-public:
-    RadialSqrtPositions(const PixelBuffer& pixels, float strength)
-        : centre_(pixels),
-          strength_(FilterLimits::Clamp(strength, -FilterLimits::maxWarpStrength, FilterLimits::maxWarpStrength, 0.0f))
-    {
-    }
-
-    void Row(int y, int x0, int count, float* sx, float* sy) const override
-    {
-        const __m128 dy = centre_.Dy(y);
-        const __m128 k = _mm_set1_ps(strength_);
         const __m128 cx = _mm_set1_ps(centre_.cx);
         const __m128 cy = _mm_set1_ps(centre_.cy);
         for (int i = 0; i < count; i += 4) {
-            const __m128 dx = centre_.Dx(x0 + i);
-            const __m128 r = Radius(dx, dy);
-            const __m128 root = _mm_sqrt_ps(r);
-            // At the centre the formula divides by zero: that pixel keeps its
-            // place.
-            const __m128 atCentre = _mm_cmpeq_ps(r, _mm_setzero_ps());
-            const __m128 px = _mm_add_ps(cx, _mm_div_ps(_mm_mul_ps(dx, k), root));
-            const __m128 py = _mm_add_ps(cy, _mm_div_ps(_mm_mul_ps(dy, k), root));
-            _mm_storeu_ps(sx + i, _mm_or_ps(_mm_and_ps(atCentre, cx), _mm_andnot_ps(atCentre, px)));
-            _mm_storeu_ps(sy + i, _mm_or_ps(_mm_and_ps(atCentre, cy), _mm_andnot_ps(atCentre, py)));
+            __m128 px;
+            __m128 py;
+            map_(centre_.Dx(x0 + i), dy, cx, cy, &px, &py);
+            _mm_storeu_ps(sx + i, px);
+            _mm_storeu_ps(sy + i, py);
         }
     }
 
 private:
     CentredRow centre_;
-    float strength_;
+    Map map_;
+};
+
+// c + d * r / m.
+struct SphereMap {
+    __m128 m;
+    void operator()(__m128 dx, __m128 dy, __m128 cx, __m128 cy, __m128* px, __m128* py) const
+    {
+        const __m128 r = Radius(dx, dy);
+        *px = _mm_add_ps(cx, _mm_div_ps(_mm_mul_ps(dx, r), m));
+        *py = _mm_add_ps(cy, _mm_div_ps(_mm_mul_ps(dy, r), m));
+    }
+};
+
+// c + d * k / sqrt(r); at the centre the formula divides by zero, and that
+// pixel keeps its place.
+struct RadialSqrtMap {
+    __m128 k;
+    void operator()(__m128 dx, __m128 dy, __m128 cx, __m128 cy, __m128* px, __m128* py) const
+    {
+        const __m128 r = Radius(dx, dy);
+        const __m128 root = _mm_sqrt_ps(r);
+        const __m128 atCentre = _mm_cmpeq_ps(r, _mm_setzero_ps());
+        const __m128 x = _mm_add_ps(cx, _mm_div_ps(_mm_mul_ps(dx, k), root));
+        const __m128 y = _mm_add_ps(cy, _mm_div_ps(_mm_mul_ps(dy, k), root));
+        *px = _mm_or_ps(_mm_and_ps(atCentre, cx), _mm_andnot_ps(atCentre, x));
+        *py = _mm_or_ps(_mm_and_ps(atCentre, cy), _mm_andnot_ps(atCentre, y));
+    }
 };
 
 // c + r (cos(k r + a), sin(k r + a)) with a the angle of d is d turned by
 // k r: the rotation needs one sine and cosine per pixel and no arc tangent.
-class TwirlPositions : public SourcePositions {
-public:
-    TwirlPositions(const PixelBuffer& pixels, float factor)
-        : centre_(pixels),
-          factor_(FilterLimits::Clamp(factor, -FilterLimits::maxTwirlFactor, FilterLimits::maxTwirlFactor, 0.0f))
+struct TwirlMap {
+    __m128 k;
+    void operator()(__m128 dx, __m128 dy, __m128 cx, __m128 cy, __m128* px, __m128* py) const
     {
+        __m128 sine;
+        __m128 cosine;
+        SinCos(_mm_mul_ps(k, Radius(dx, dy)), &sine, &cosine);
+        *px = _mm_add_ps(cx, _mm_sub_ps(_mm_mul_ps(dx, cosine), _mm_mul_ps(dy, sine)));
+        *py = _mm_add_ps(cy, _mm_add_ps(_mm_mul_ps(dx, sine), _mm_mul_ps(dy, cosine)));
     }
 
-    void Row(int y, int x0, int count, float* sx, float* sy) const override
-    {
-        const __m128 dy = centre_.Dy(y);
-        const __m128 k = _mm_set1_ps(factor_);
-        const __m128 cx = _mm_set1_ps(centre_.cx);
-        const __m128 cy = _mm_set1_ps(centre_.cy);
-        for (int i = 0; i < count; i += 4) {
-            const __m128 dx = centre_.Dx(x0 + i);
-            const __m128 angle = _mm_mul_ps(k, Radius(dx, dy));
-            __m128 sine;
-            __m128 cosine;
-            SinCos(angle, &sine, &cosine);
-            _mm_storeu_ps(sx + i, _mm_add_ps(cx, _mm_sub_ps(_mm_mul_ps(dx, cosine), _mm_mul_ps(dy, sine))));
-            _mm_storeu_ps(sy + i, _mm_add_ps(cy, _mm_add_ps(_mm_mul_ps(dx, sine), _mm_mul_ps(dy, cosine))));
-        }
-    }
-
-private:
     static void SinCos(__m128 angle, __m128* sine, __m128* cosine)
     {
         const __m128 limit = _mm_set1_ps(VectorMath::sinCosLimit);
@@ -176,9 +157,6 @@ private:
         *sine = _mm_load_ps(s);
         *cosine = _mm_load_ps(c);
     }
-
-    CentredRow centre_;
-    float factor_;
 };
 
 class WavePositions : public SourcePositions {
@@ -446,17 +424,20 @@ bool JitterPixels(const PixelBuffer& pixels, std::int32_t amount)
 
 bool WarpRadialSqrtPixels(const PixelBuffer& pixels, float strength)
 {
-    return WarpBilinearPixels(pixels, RadialSqrtPositions(pixels, strength));
+    const float k = FilterLimits::Clamp(strength, -FilterLimits::maxWarpStrength, FilterLimits::maxWarpStrength, 0.0f);
+    return WarpBilinearPixels(pixels, CentredPositions<RadialSqrtMap>(pixels, RadialSqrtMap{_mm_set1_ps(k)}));
 }
 
 bool WarpSpherePixels(const PixelBuffer& pixels)
 {
-    return WarpBilinearPixels(pixels, SpherePositions(pixels));
+    const float m = std::max(pixels.width * 0.5f, pixels.height * 0.5f);
+    return WarpBilinearPixels(pixels, CentredPositions<SphereMap>(pixels, SphereMap{_mm_set1_ps(m)}));
 }
 
 bool WarpTwirlPixels(const PixelBuffer& pixels, float factor)
 {
-    return WarpBilinearPixels(pixels, TwirlPositions(pixels, factor));
+    const float k = FilterLimits::Clamp(factor, -FilterLimits::maxTwirlFactor, FilterLimits::maxTwirlFactor, 0.0f);
+    return WarpBilinearPixels(pixels, CentredPositions<TwirlMap>(pixels, TwirlMap{_mm_set1_ps(k)}));
 }
 
 bool WarpWavePixels(const PixelBuffer& pixels, float amplitude)
