@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstring>
-#include <new>
 
 #include "AdjustmentMatrix.h"
 #include "BitmapFilters.h"
@@ -96,6 +95,8 @@ bool GraphicObject::Prepare()
 
 bool GraphicObject::CopyFrom(const GraphicObject& other)
 {
+    if (&other == this)
+        return true;
     ResetCaches();
     std::memcpy(&record, &other.record, sizeof(record));
     return effects.CopyFrom(other.effects);
