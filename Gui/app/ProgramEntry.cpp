@@ -50,9 +50,16 @@ int RunProgram(HINSTANCE instance, const char* commandLine, int showCommand)
     commandLineText = commandLine ? commandLine : "";
     RecordOsPlatform();
 
-    theme.Load(1);
+    // The application object names the program before anything is written.
     std::unique_ptr<AppHostWindow> frame(new (std::nothrow) AppHostWindow());
-    if (!frame || !frame->Create(nullptr, nullptr, -1)) {
+    if (!frame)
+        return 0;
+    frame->module = instance;
+    RegisterFileAssociation("vtl");
+    StoreInstallPath();
+
+    theme.Load(1);
+    if (!frame->Create(nullptr, nullptr, -1)) {
         theme.Release();
         return 0;
     }
