@@ -1,4 +1,5 @@
 #include "Convolution3x3.h"
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -8,6 +9,8 @@ namespace {
 constexpr int padBytes = 4;
 // Enough for the column sums of whole 16-byte steps past the row end.
 constexpr int slackBytes = 48;
+// Bytes of a row filtered at a time.
+constexpr int chunkBytes = 1024;
 
 std::size_t PaddedRowBytes(int width)
 {
@@ -105,7 +108,7 @@ bool Convolution3x3::Apply(const PixelBuffer& pixels)
         return true;
     const std::size_t lineBytes = PaddedRowBytes(pixels.width);
     const int bytes = pixels.width * 4;
-    const std::size_t sumWords = static_cast<std::size_t>((bytes + 15) & ~15) + 16;
+    const std::size_t sumWords = chunkBytes + 32;
     if (!lines_.Reserve(lineBytes * 4) || !sums_.Reserve(sumWords * 3))
         return false;
     std::memset(lines_.Data(), 0, lineBytes * 4);
@@ -120,14 +123,19 @@ bool Convolution3x3::Apply(const PixelBuffer& pixels)
         std::memcpy(rows[2] + padBytes, pixels.Row(1), bytes);
     for (int y = 0; y < pixels.height; ++y) {
         if (fast_) {
-            // Whole 16-byte steps go straight into the row, the rest through out.
-            const int whole = bytes & ~15;
-            (this->*sumColumns_)(rows, sums, bytes);
-            FilterRowFast(rows[1] + padBytes, sums, pixels.Row(y), whole);
-            if (whole < bytes) {
-                std::int16_t* const tail[3] = {sums[0] + whole, sums[1] + whole, sums[2] + whole};
-                FilterRowFast(rows[1] + padBytes + whole, tail, out, 16);
-                std::memcpy(pixels.Row(y) + whole, out, bytes - whole);
+            // A chunk at a time, so that its column sums stay in the cache;
+            // whole 16-byte steps go straight into the row, the rest through out.
+            for (int begin = 0; begin < bytes; begin += chunkBytes) {
+                const int count = std::min(chunkBytes, bytes - begin);
+                const int whole = count & ~15;
+                (this->*sumColumns_)(rows, sums, begin, (count + 15) & ~15);
+                const std::uint8_t* centre = rows[1] + padBytes + begin;
+                FilterRowFast(centre, sums, pixels.Row(y) + begin, whole);
+                if (whole < count) {
+                    std::int16_t* const tail[3] = {sums[0] + whole, sums[1] + whole, sums[2] + whole};
+                    FilterRowFast(centre + whole, tail, out, 16);
+                    std::memcpy(pixels.Row(y) + begin + whole, out, count - whole);
+                }
             }
         } else {
             FilterRowPlain(rows, out, bytes);
@@ -163,15 +171,16 @@ __m128i Convolution3x3::Divide(__m128i sums) const
     return sums;
 }
 
-// Column sum c at padded byte p: the three rows' bytes at p weighted by the
-// kernel's column c, so that output byte i is sums[0][i] + sums[1][i + 4] +
-// sums[2][i + 8].
+// Column sum c at padded byte begin + j, kept at sums[c][j]: the three rows'
+// bytes there weighted by the kernel's column c, so that output byte
+// begin + i is sums[0][i] + sums[1][i + 4] + sums[2][i + 8]. Covers the count
+// bytes of a chunk and the 16 after them.
 template <int SideRows, int MiddleRows>
-void Convolution3x3::SumColumns(const std::uint8_t* const* rows, std::int16_t* const* sums, int bytes) const
+void Convolution3x3::SumColumns(const std::uint8_t* const* rows, std::int16_t* const* sums, int begin, int count) const
 {
     const __m128i zero = _mm_setzero_si128();
-    const int end = ((bytes + 15) & ~15) + 16;
-    for (int p = 0; p < end; p += 16) {
+    for (int j = 0; j < count + 16; j += 16) {
+        const int p = begin + j;
         const __m128i top = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[0] + p));
         const __m128i middle = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[1] + p));
         const __m128i bottom = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[2] + p));
@@ -179,8 +188,8 @@ void Convolution3x3::SumColumns(const std::uint8_t* const* rows, std::int16_t* c
         const __m128i middleLow = _mm_unpacklo_epi8(middle, zero), middleHigh = _mm_unpackhi_epi8(middle, zero);
         const __m128i bottomLow = _mm_unpacklo_epi8(bottom, zero), bottomHigh = _mm_unpackhi_epi8(bottom, zero);
         const auto store = [&](int column, __m128i low, __m128i high) {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(sums[column] + p), low);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(sums[column] + p + 8), high);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(sums[column] + j), low);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(sums[column] + j + 8), high);
         };
         store(0, SumColumn<SideRows>(0, topLow, middleLow, bottomLow), SumColumn<SideRows>(0, topHigh, middleHigh, bottomHigh));
         store(1, SumColumn<MiddleRows>(1, topLow, middleLow, bottomLow),
