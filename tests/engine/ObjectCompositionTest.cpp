@@ -493,6 +493,26 @@ TEST(ObjectCompositionTest, TheShadowIsDrawnAtItsOffsetBehindTheObject)
     EXPECT_LT(edge, 255);
 }
 
+TEST(ObjectCompositionTest, TheShadowTurnsAboutItsOwnCentre)
+{
+    ProbeObject object(ObjectType::Image, 40, 10);
+    object.SetBase(0xFFFFFFFFu);
+    object.Record().centerX = 100.0f;
+    object.Record().centerY = 60.0f;
+    object.Record().angle = 90.0f;
+    object.Record().shadowOn = 1;
+    object.Record().shadowColor = 0xFF0000FFu;
+    object.Record().shadowOffsetY = 80.0f;
+    Gdiplus::Bitmap page(200, 200, PixelFormat32bppARGB);
+    Gdiplus::Graphics graphics(&page);
+    ASSERT_TRUE(object.Draw(graphics));
+    // Upright 10 x 40 about (100, 140), not turned about the object's centre.
+    EXPECT_TRUE(PixelNear(&page, 100, 123, 0xFF0000FFu, 0));
+    EXPECT_TRUE(PixelNear(&page, 100, 157, 0xFF0000FFu, 0));
+    EXPECT_EQ(ChannelOf(PixelAt(&page, 85, 140), 24), 0);
+    EXPECT_TRUE(PixelNear(&page, 100, 45, 0xFFFFFFFFu, 3));
+}
+
 TEST(ObjectCompositionTest, ShadowRadiiFromFilesCannotSizeAHugeBitmap)
 {
     const float nan = std::numeric_limits<float>::quiet_NaN();
