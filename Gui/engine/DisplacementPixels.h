@@ -1,0 +1,47 @@
+#pragma once
+#include <cstdint>
+#include "PixelBuffer.h"
+
+// The pixel cores of the displacement filters. Each computes where every
+// destination pixel takes its colour from as it goes, one row at a time, and
+// returns false only when a scratch buffer cannot be had (pixels unchanged).
+
+// Source positions of one row: sx and sy receive width entries for row y;
+// both have room for width rounded up to a multiple of 4.
+class SourcePositions {
+public:
+    virtual ~SourcePositions() = default;
+    virtual void Row(int y, float* sx, float* sy) const = 0;
+};
+
+// Samples every pixel bilinearly from the unchanged picture at the position
+// that positions give, edge pixels extended.
+bool WarpBilinearPixels(const PixelBuffer& pixels, const SourcePositions& positions);
+
+// Whole-pixel offsets of one row: dx and dy receive width entries for row y.
+class SourceOffsets {
+public:
+    virtual ~SourceOffsets() = default;
+    virtual void Row(int y, std::int32_t* dx, std::int32_t* dy) const = 0;
+};
+
+// Copies every pixel from (x + dx, y + dy) of the unchanged picture, clamped
+// to the picture.
+bool DisplaceOffsetsPixels(const PixelBuffer& pixels, const SourceOffsets& offsets);
+
+// Every pixel of a cell takes the first pixel of the next cell; with grid the
+// first column and row of every cell show column 0 and row 0. A cell size
+// below 1 is taken as 1.
+bool PixelatePixels(const PixelBuffer& pixels, std::int32_t cellSize, bool grid);
+// Moves every pixel by a pseudo-random offset within about -a/2..a/2; the
+// same size gives the same pattern. An amount below 1 is taken as 1.
+bool JitterPixels(const PixelBuffer& pixels, std::int32_t amount);
+
+// Source c + d * k / sqrt(r); the centre pixel itself (r = 0) stays in place.
+bool WarpRadialSqrtPixels(const PixelBuffer& pixels, float strength);
+// Source c + d * r / m, m = max(cx, cy).
+bool WarpSpherePixels(const PixelBuffer& pixels);
+// Source c + d turned by k r radians.
+bool WarpTwirlPixels(const PixelBuffer& pixels, float factor);
+// Source (x + A sin(y w), y + A cos(x w)), w = 0.049085937.
+bool WarpWavePixels(const PixelBuffer& pixels, float amplitude);

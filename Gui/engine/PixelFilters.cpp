@@ -1,0 +1,215 @@
+#include "PixelFilters.h"
+#include <cstring>
+#include <emmintrin.h>
+#include "Convolution3x3.h"
+#include "ExpLineFilter.h"
+#include "FilterBuffer.h"
+#include "SmoothstepTable.h"
+
+namespace {
+
+// Runs vectorOp on every 16 bytes (four pixels) of each row and pixelOp on
+// the pixels left over at the end of a row.
+template <typename VectorOp, typename PixelOp>
+void ForEachPixel(const PixelBuffer& pixels, const VectorOp& vectorOp, const PixelOp& pixelOp)
+{
+    for (int y = 0; y < pixels.height; ++y) {
+        std::uint32_t* row = pixels.PixelRow(y);
+        int x = 0;
+        for (; x + 4 <= pixels.width; x += 4) {
+            __m128i* at = reinterpret_cast<__m128i*>(row + x);
+            _mm_storeu_si128(at, vectorOp(_mm_loadu_si128(at)));
+        }
+        for (; x < pixels.width; ++x)
+            row[x] = pixelOp(row[x]);
+    }
+}
+
+// Writes the width pixels of source into target in reverse order.
+void ReverseRow(std::uint32_t* target, const std::uint32_t* source, int width)
+{
+    int x = 0;
+    for (; x + 4 <= width; x += 4) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + width - x - 4));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(target + x), _mm_shuffle_epi32(v, _MM_SHUFFLE(0, 1, 2, 3)));
+    }
+    for (; x < width; ++x)
+        target[x] = source[width - 1 - x];
+}
+
+std::uint8_t GrayOf(std::uint32_t pixel)
+{
+    const float b = static_cast<float>(pixel & 0xFF);
+    const float g = static_cast<float>((pixel >> 8) & 0xFF);
+    const float r = static_cast<float>((pixel >> 16) & 0xFF);
+    return static_cast<std::uint8_t>(0.299f * r + 0.587f * g + 0.114f * b + 0.5f);
+}
+
+} // namespace
+
+bool Convolve3x3Pixels(const PixelBuffer& pixels, const ConvolutionKernel& kernel)
+{
+    Convolution3x3 convolution(kernel);
+    return convolution.Apply(pixels);
+}
+
+bool ExpBlurPixels(const PixelBuffer& pixels, float radius, bool smoothAlpha)
+{
+    ExpLineFilter filter(radius);
+    if (filter.IsIdentity())
+        return true;
+    if (!filter.Blur(pixels, ExpLineFilter::allChannels))
+        return false;
+    if (smoothAlpha) {
+        const std::uint8_t* table = SmoothstepTable();
+        for (int y = 0; y < pixels.height; ++y) {
+            std::uint8_t* row = pixels.Row(y);
+            for (int x = 0; x < pixels.width; ++x)
+                row[4 * x + 3] = table[row[4 * x + 3]];
+        }
+    }
+    return true;
+}
+
+bool UnsharpMaskPixels(const PixelBuffer& pixels, float radius, float amount)
+{
+    ExpLineFilter filter(radius);
+    return filter.Sharpen(pixels, amount);
+}
+
+void InvertPixels(const PixelBuffer& pixels)
+{
+    const __m128i colours = _mm_set1_epi32(0x00FFFFFF);
+    ForEachPixel(
+        pixels, [&](__m128i v) { return _mm_xor_si128(v, colours); },
+        [](std::uint32_t p) { return p ^ 0x00FFFFFFu; });
+}
+
+void ClearAlphaPixels(const PixelBuffer& pixels)
+{
+    const __m128i colours = _mm_set1_epi32(0x00FFFFFF);
+    ForEachPixel(
+        pixels, [&](__m128i v) { return _mm_and_si128(v, colours); },
+        [](std::uint32_t p) { return p & 0x00FFFFFFu; });
+}
+
+void GrayScalePixels(const PixelBuffer& pixels)
+{
+    const __m128i low = _mm_set1_epi32(0xFF);
+    const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128 wr = _mm_set1_ps(0.299f);
+    const __m128 wg = _mm_set1_ps(0.587f);
+    const __m128 wb = _mm_set1_ps(0.114f);
+    const __m128 half = _mm_set1_ps(0.5f);
+    ForEachPixel(
+        pixels,
+        [&](__m128i v) {
+            const __m128 b = _mm_cvtepi32_ps(_mm_and_si128(v, low));
+            const __m128 g = _mm_cvtepi32_ps(_mm_and_si128(_mm_srli_epi32(v, 8), low));
+            const __m128 r = _mm_cvtepi32_ps(_mm_and_si128(_mm_srli_epi32(v, 16), low));
+            // The same float32 operations in the same order as GrayOf.
+            const __m128 sum = _mm_add_ps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(wr, r), _mm_mul_ps(wg, g)), _mm_mul_ps(wb, b)), half);
+            const __m128i gray = _mm_cvttps_epi32(sum);
+            const __m128i grey3 = _mm_or_si128(_mm_or_si128(gray, _mm_slli_epi32(gray, 8)), _mm_slli_epi32(gray, 16));
+            return _mm_or_si128(grey3, _mm_and_si128(v, alpha));
+        },
+        [](std::uint32_t p) {
+            const std::uint32_t g = GrayOf(p);
+            return (p & 0xFF000000u) | g | (g << 8) | (g << 16);
+        });
+}
+
+bool FlipPixels(const PixelBuffer& pixels, bool vertical, bool horizontal)
+{
+    if ((!vertical && !horizontal) || pixels.IsEmpty())
+        return true;
+    FilterBuffer<std::uint32_t> line;
+    if (!line.Reserve(static_cast<std::size_t>(pixels.width)))
+        return false;
+    std::uint32_t* saved = line.Data();
+    const std::size_t bytes = pixels.RowBytes();
+    for (int top = 0, bottom = pixels.height - 1; top <= bottom; ++top, --bottom) {
+        std::uint32_t* upper = pixels.PixelRow(top);
+        std::uint32_t* lower = pixels.PixelRow(bottom);
+        if (!vertical) {
+            // Mirror each row on its own; the loop meets in the middle.
+            std::memcpy(saved, upper, bytes);
+            ReverseRow(upper, saved, pixels.width);
+            if (top != bottom) {
+                std::memcpy(saved, lower, bytes);
+                ReverseRow(lower, saved, pixels.width);
+            }
+        } else if (!horizontal) {
+            if (top == bottom)
+                break;
+            std::memcpy(saved, upper, bytes);
+            std::memcpy(upper, lower, bytes);
+            std::memcpy(lower, saved, bytes);
+        } else {
+            std::memcpy(saved, upper, bytes);
+            if (top == bottom) {
+                ReverseRow(upper, saved, pixels.width);
+            } else {
+                ReverseRow(upper, lower, pixels.width);
+                ReverseRow(lower, saved, pixels.width);
+            }
+        }
+    }
+    return true;
+}
+
+void ColorizePixels(const PixelBuffer& pixels, const PixelBuffer& brush, bool colorize)
+{
+    for (int y = 0; y < pixels.height; ++y) {
+        std::uint8_t* p = pixels.Row(y);
+        const std::uint8_t* b = brush.Row(y);
+        for (int x = 0; x < pixels.width; ++x, p += 4, b += 4) {
+            if (colorize) {
+                const std::uint32_t luminance = (77u * p[2] + 150u * p[1] + 29u * p[0]) >> 8;
+                const std::uint32_t scale = luminance + 1;
+                p[0] = static_cast<std::uint8_t>((b[0] * scale) >> 8);
+                p[1] = static_cast<std::uint8_t>((b[1] * scale) >> 8);
+                p[2] = static_cast<std::uint8_t>((b[2] * scale) >> 8);
+                p[3] = static_cast<std::uint8_t>(((p[3] + 1u) * b[3]) >> 8);
+            } else {
+                for (int i = 0; i < 4; ++i)
+                    p[i] = static_cast<std::uint8_t>(((b[i] + 1u) * p[i]) >> 8);
+            }
+        }
+    }
+}
+
+void FillTransparentWithMeanPixels(const PixelBuffer& pixels)
+{
+    std::uint64_t sums[3] = {};
+    std::uint64_t count = 0;
+    for (int y = 0; y < pixels.height; ++y) {
+        const std::uint8_t* p = pixels.Row(y);
+        for (int x = 0; x < pixels.width; ++x, p += 4) {
+            if (p[3] == 0)
+                continue;
+            sums[0] += p[0];
+            sums[1] += p[1];
+            sums[2] += p[2];
+            ++count;
+        }
+    }
+    if (count == 0)
+        return;
+    const std::uint32_t mean = static_cast<std::uint32_t>(sums[0] / count) |
+                               static_cast<std::uint32_t>(sums[1] / count) << 8 |
+                               static_cast<std::uint32_t>(sums[2] / count) << 16;
+    for (int y = 0; y < pixels.height; ++y) {
+        std::uint32_t* row = pixels.PixelRow(y);
+        for (int x = 0; x < pixels.width; ++x) {
+            if ((row[x] >> 24) == 0)
+                row[x] = mean;
+        }
+    }
+}
+
+void FillPixels(const PixelBuffer& pixels, std::uint8_t value)
+{
+    for (int y = 0; y < pixels.height; ++y)
+        std::memset(pixels.Row(y), value, pixels.RowBytes());
+}

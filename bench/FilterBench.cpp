@@ -1,0 +1,164 @@
+// Times every built-in effect through ApplyEffect on a 2560 x 1600 GDI+
+// bitmap, one thread, the median of several runs, and prints one line per
+// effect: "effect<TAB>name<TAB>megapixels per second". With a file argument it
+// first writes the picture there (B, G, R, A bytes, rows top down) so that
+// other libraries can be timed on the same pixels.
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+#include <windows.h>
+#include <gdiplus.h>
+#include "BitmapFilters.h"
+#include "BitmapLock.h"
+#include "EffectRecord.h"
+#include "GdiplusSession.h"
+
+namespace {
+
+constexpr int width = 2560;
+constexpr int height = 1600;
+constexpr int runs = 9;
+
+struct RecordFree {
+    void operator()(EffectRecord* record) const { EffectRecord::Free(record); }
+};
+using RecordPtr = std::unique_ptr<EffectRecord, RecordFree>;
+
+// A picture with smooth areas, edges and fine detail: gradients, rings and a
+// little noise, alpha fading in one corner.
+std::vector<std::uint32_t> MakePicture()
+{
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+    std::uint32_t noise = 2463534242u;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            noise ^= noise << 13;
+            noise ^= noise >> 17;
+            noise ^= noise << 5;
+            const int dx = x - width / 3;
+            const int dy = y - height / 2;
+            const int ring = ((dx * dx + dy * dy) / 4096) % 2 ? 60 : 0;
+            const std::uint32_t b = static_cast<std::uint32_t>((x * 255 / width + ring + (noise & 15)) & 255);
+            const std::uint32_t g = static_cast<std::uint32_t>((y * 255 / height + (noise >> 8 & 15)) & 255);
+            const std::uint32_t r = static_cast<std::uint32_t>(((x ^ y) & 64 ? 200 : 40) + (noise >> 16 & 31));
+            const std::uint32_t a = x + y < 600 ? static_cast<std::uint32_t>((x + y) * 255 / 600) : 255;
+            pixels[static_cast<std::size_t>(y) * width + x] = b | g << 8 | (r & 255) << 16 | a << 24;
+        }
+    return pixels;
+}
+
+bool WritePicture(const char* path, const std::vector<std::uint32_t>& pixels)
+{
+    FILE* file = std::fopen(path, "wb");
+    if (!file)
+        return false;
+    const std::size_t written = std::fwrite(pixels.data(), 4, pixels.size(), file);
+    return std::fclose(file) == 0 && written == pixels.size();
+}
+
+bool LoadInto(Gdiplus::Bitmap& bitmap, const std::vector<std::uint32_t>& pixels)
+{
+    return ApplyToPixels(&bitmap, [&](const PixelBuffer& buffer) {
+        for (int y = 0; y < buffer.height; ++y)
+            std::memcpy(buffer.Row(y), pixels.data() + static_cast<std::size_t>(y) * width, buffer.RowBytes());
+        return true;
+    });
+}
+
+double Seconds(const LARGE_INTEGER& start, const LARGE_INTEGER& end, const LARGE_INTEGER& frequency)
+{
+    return static_cast<double>(end.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+struct Effect {
+    const char* name;
+    RecordPtr record;
+};
+
+RecordPtr Record(EffectId id)
+{
+    RecordPtr record(EffectRecord::Allocate(static_cast<std::int32_t>(id), EffectRecord::DefaultSize(id)));
+    if (record)
+        record->ZeroPayload();
+    return record;
+}
+
+std::vector<Effect> Effects()
+{
+    std::vector<Effect> effects;
+    const auto add = [&](const char* name, EffectId id) -> EffectRecord* {
+        effects.push_back(Effect{name, Record(id)});
+        return effects.back().record.get();
+    };
+    add("Mean3x3", EffectId::Mean3x3);
+    add("Sharp3x3", EffectId::Sharp3x3);
+    add("Smooth3x3", EffectId::Smooth3x3);
+    add("Emboss3x3", EffectId::Emboss3x3);
+    add("Edge3x3", EffectId::Edge3x3);
+    add("ExpBlur r=10", EffectId::Blur)->SetFloat(8, 10.0f);
+    EffectRecord* sharpen = add("UnsharpMask r=10 a=1.5", EffectId::UnsharpMask);
+    sharpen->SetFloat(8, 10.0f);
+    sharpen->SetFloat(12, 1.5f);
+    add("Invert", EffectId::Invert);
+    add("GrayScale", EffectId::GrayScale);
+    add("Flip horizontal", EffectId::Flip)->SetByte(9, 1);
+    EffectRecord* pixelate = add("Pixelate 8", EffectId::Pixelate);
+    pixelate->SetInt32(8, 8);
+    add("Jitter 8", EffectId::Jitter)->SetInt32(8, 8);
+    add("Twirl", EffectId::Twirl);
+    add("Sphere", EffectId::Sphere);
+    add("Wave A=10", EffectId::Wave)->SetFloat(8, 10.0f);
+    add("RadialSqrtWarp k=2", EffectId::RadialSqrtWarp)->SetFloat(8, 2.0f);
+    return effects;
+}
+
+} // namespace
+
+static GdiplusSession gdiplusSession;
+
+int main(int argc, char** argv)
+{
+    const std::vector<std::uint32_t> picture = MakePicture();
+    if (argc > 1 && !WritePicture(argv[1], picture)) {
+        std::fprintf(stderr, "cannot write %s\n", argv[1]);
+        return 1;
+    }
+    Gdiplus::Bitmap bitmap(width, height, PixelFormat32bppARGB);
+    if (bitmap.GetLastStatus() != Gdiplus::Ok) {
+        std::fprintf(stderr, "cannot create the bitmap\n");
+        return 1;
+    }
+    LARGE_INTEGER frequency;
+    QueryPerformanceFrequency(&frequency);
+    const double megapixels = width * static_cast<double>(height) / 1.0e6;
+
+    for (const Effect& effect : Effects()) {
+        if (!effect.record) {
+            std::fprintf(stderr, "cannot make the record of %s\n", effect.name);
+            return 1;
+        }
+        std::vector<double> times;
+        for (int run = 0; run < runs; ++run) {
+            if (!LoadInto(bitmap, picture)) {
+                std::fprintf(stderr, "cannot load the picture\n");
+                return 1;
+            }
+            LARGE_INTEGER start;
+            LARGE_INTEGER end;
+            QueryPerformanceCounter(&start);
+            const bool applied = ApplyEffect(&bitmap, *effect.record);
+            QueryPerformanceCounter(&end);
+            if (!applied) {
+                std::fprintf(stderr, "%s failed\n", effect.name);
+                return 1;
+            }
+            times.push_back(Seconds(start, end, frequency));
+        }
+        std::sort(times.begin(), times.end());
+        std::printf("effect\t%s\t%.1f\n", effect.name, megapixels / times[times.size() / 2]);
+        std::fflush(stdout);
+    }
+    return 0;
+}
