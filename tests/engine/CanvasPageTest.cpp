@@ -99,9 +99,18 @@ protected:
     }
     void TearDown() override { SetTempFileFolder(nullptr); }
 
-    // Writes a picture into the folder and lets the page show it.
-    std::wstring UsePicture(CanvasPage& page, const std::string& name, const std::string& bytes)
+    enum class Layout { Stretch, Tile, Centre };
+
+    // Writes a picture into the folder and lets a width x height page show it.
+    std::wstring UsePicture(CanvasPage& page, int32_t width, int32_t height, Layout layout, const std::string& name,
+                            const std::string& bytes)
     {
+        PageRecord& record = page.Record();
+        record.width = width;
+        record.height = height;
+        record.stretchImage = layout == Layout::Stretch;
+        record.tileImage = layout == Layout::Tile;
+        record.centerImage = layout == Layout::Centre;
         EXPECT_TRUE(folder.WriteBytes(name, bytes));
         const std::wstring path = Widen(folder.PathOf(name));
         SetPath(page.Record(), path);
@@ -235,9 +244,7 @@ TEST(CanvasPage, GridWithoutUsableSpacingIsRefusedAfterTheFill)
 TEST_F(CanvasPageFiles, StretchedPictureCoversThePage)
 {
     CanvasPage page;
-    page.Record().width = 40;
-    page.Record().height = 20;
-    UsePicture(page, "red.bmp", MakeSolidBmpFile(4, 2, Red));
+    UsePicture(page, 40, 20, Layout::Stretch, "red.bmp", MakeSolidBmpFile(4, 2, Red));
     PixelCanvas canvas(60, 40, Black);
     ASSERT_TRUE(page.DrawBackgroundImage(canvas.Get(), RECT{10, 10, 50, 30}));
     // Wine stretches without bicubic filtering and fades the last source
@@ -253,11 +260,8 @@ TEST_F(CanvasPageFiles, StretchedPictureCoversThePage)
 TEST_F(CanvasPageFiles, PageBitmapIsDrawnScaledIntoTheRect)
 {
     CanvasPage page;
-    page.Record().width = 10;
-    page.Record().height = 10;
-    page.Record().stretchImage = 0;
-    page.Record().tileImage = 1;
-    UsePicture(page, "halves.bmp", MakeBmpFile(10, 10, [](int x, int) { return x < 5 ? Red : Blue; }));
+    const auto halves = [](int x, int) { return x < 5 ? Red : Blue; };
+    UsePicture(page, 10, 10, Layout::Tile, "halves.bmp", MakeBmpFile(10, 10, halves));
     PixelCanvas canvas(40, 40, Black);
     ASSERT_TRUE(page.DrawBackgroundImage(canvas.Get(), RECT{0, 0, 40, 40}));
     // Four device pixels per page pixel; the columns next to the colour
@@ -271,11 +275,8 @@ TEST_F(CanvasPageFiles, PageBitmapIsDrawnScaledIntoTheRect)
 TEST_F(CanvasPageFiles, TiledPictureRepeatsUnscaledFromTheTopLeft)
 {
     CanvasPage page;
-    page.Record().width = 10;
-    page.Record().height = 5;
-    page.Record().stretchImage = 0;
-    page.Record().tileImage = 1;
-    UsePicture(page, "tile.bmp", MakeBmpFile(3, 2, [](int x, int y) { return x == 0 && y == 0 ? Green : Blue; }));
+    const auto corner = [](int x, int y) { return x == 0 && y == 0 ? Green : Blue; };
+    UsePicture(page, 10, 5, Layout::Tile, "tile.bmp", MakeBmpFile(3, 2, corner));
     ASSERT_TRUE(page.BuildBackgroundBitmap());
     for (int y = 0; y < 5; ++y) {
         for (int x = 0; x < 10; ++x) {
@@ -290,11 +291,7 @@ TEST_F(CanvasPageFiles, TiledPictureRepeatsUnscaledFromTheTopLeft)
 TEST_F(CanvasPageFiles, CentredPictureLiesInTheMiddleOverTransparency)
 {
     CanvasPage page;
-    page.Record().width = 10;
-    page.Record().height = 10;
-    page.Record().stretchImage = 0;
-    page.Record().centerImage = 1;
-    UsePicture(page, "small.bmp", MakeSolidBmpFile(4, 2, Green));
+    UsePicture(page, 10, 10, Layout::Centre, "small.bmp", MakeSolidBmpFile(4, 2, Green));
     ASSERT_TRUE(page.BuildBackgroundBitmap());
     BYTE alpha = 0;
     EXPECT_EQ(Green, PageBitmapAt(page, 3, 4, &alpha));
@@ -309,11 +306,8 @@ TEST_F(CanvasPageFiles, CentredPictureLiesInTheMiddleOverTransparency)
 TEST_F(CanvasPageFiles, LargerCentredPictureStartsLeftOfAndAboveThePage)
 {
     CanvasPage page;
-    page.Record().width = 10;
-    page.Record().height = 10;
-    page.Record().stretchImage = 0;
-    page.Record().centerImage = 1;
-    UsePicture(page, "large.bmp", MakeBmpFile(21, 20, [](int x, int y) { return x == 6 && y == 5 ? Green : Blue; }));
+    const auto marked = [](int x, int y) { return x == 6 && y == 5 ? Green : Blue; };
+    UsePicture(page, 10, 10, Layout::Centre, "large.bmp", MakeBmpFile(21, 20, marked));
     ASSERT_TRUE(page.BuildBackgroundBitmap());
     // (10 - 21) / 2 rounds down: the picture's origin is (-6, -5).
     EXPECT_EQ(Green, PageBitmapAt(page, 0, 0));
@@ -324,10 +318,8 @@ TEST_F(CanvasPageFiles, LargerCentredPictureStartsLeftOfAndAboveThePage)
 TEST_F(CanvasPageFiles, PictureThatCannotBeLoadedIsNotDrawnAndTheSettingStays)
 {
     CanvasPage page;
-    page.Record().width = 20;
-    page.Record().height = 20;
     page.Record().backgroundColor = 0xFFFF0000;
-    UsePicture(page, "broken.bmp", "not a picture");
+    UsePicture(page, 20, 20, Layout::Stretch, "broken.bmp", "not a picture");
     PixelCanvas canvas(20, 20, Black);
     const RECT rect{0, 0, 20, 20};
     EXPECT_FALSE(page.DrawBackgroundImage(canvas.Get(), rect));
@@ -383,7 +375,7 @@ TEST_F(CanvasPageFiles, EmbeddedPictureTravelsThroughANewTemporaryFile)
 {
     CanvasPage page;
     const std::string picture = MakeSolidBmpFile(3, 3, Green);
-    const std::wstring original = UsePicture(page, "back.bmp", picture);
+    const std::wstring original = UsePicture(page, 610, 2600, Layout::Stretch, "back.bmp", picture);
 
     const Bytes template_ = WritePage(page, false);
     ASSERT_EQ(sizeof(PageRecord), template_.size());
