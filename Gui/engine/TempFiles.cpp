@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "SystemUtilities.h"
+#include "DataFolders.h"
 
 namespace {
 
@@ -43,21 +43,11 @@ bool MakeIn(const wchar_t* folder, wchar_t (&path)[TempPathLength])
     return GetTempFileNameW(folder, L"LGO", 0, path) != 0;
 }
 
-// The program's own temporary folder, "UI\\Temp\\" below the program
-// folder, made when missing.
+// This process's own temporary folder below the program folder.
 bool ProgramTempFolder(wchar_t (&folder)[TempPathLength])
 {
-    char program[MAX_PATH];
-    if (!GetProgramFolder(program))
-        return false;
-    if (MultiByteToWideChar(CP_ACP, 0, program, -1, folder, TempPathLength) == 0)
-        return false;
-    const wchar_t below[] = L"UI\\Temp\\";
-    const size_t length = wcslen(folder);
-    if (length + wcslen(below) >= TempPathLength)
-        return false;
-    wcscpy(folder + length, below);
-    return CreateDirectoryW(folder, nullptr) || GetLastError() == ERROR_ALREADY_EXISTS;
+    char narrow[MAX_PATH];
+    return EnsureTempFolder(narrow) && MultiByteToWideChar(CP_ACP, 0, narrow, -1, folder, TempPathLength) != 0;
 }
 
 } // namespace
