@@ -126,8 +126,12 @@ TEST_F(DataFoldersFiles, FontsAreRegisteredOnceAndRemovedOnce)
     EXPECT_EQ(0, UnregisterDataFonts());
     EXPECT_EQ(2, RegisterDataFonts());
     EXPECT_EQ(0, RegisterDataFonts());
-    EXPECT_EQ(2, UnregisterDataFonts());
+    // Wine answers failure to RemoveFontResource for these files: only the
+    // list's end can be seen there.
+    UnregisterDataFonts();
     EXPECT_EQ(0, UnregisterDataFonts());
+    EXPECT_EQ(2, RegisterDataFonts());
+    UnregisterDataFonts();
 }
 
 TEST_F(DataFoldersFiles, MissingFontsFolderRegistersNothing)
