@@ -4,6 +4,7 @@
 #include "AppInstance.h"
 #include "SystemUtilities.h"
 #include "ThemeResources.h"
+#include "UIWindowApp.h"
 
 #include <memory>
 #include <new>
@@ -37,6 +38,7 @@ int RunMessageLoop(HWND frame, HACCEL accelerators)
             return static_cast<int>(message.wParam);
         if (got == -1)
             return 0;
+        UIWindowApp::currentMessage = message;
         if (TranslateForFrame(frame, accelerators, &message))
             continue;
         TranslateMessage(&message);

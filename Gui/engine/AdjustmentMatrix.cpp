@@ -45,11 +45,3 @@ ColorMatrix BuildAdjustmentMatrix(const ObjectRecord& record)
                      false);
     return m;
 }
-
-ColorMatrix OpacityMatrix(uint8_t alpha)
-{
-    ColorMatrix m;
-    ColorMatrixSetIdentity(m);
-    m.m[3][3] = static_cast<float>(alpha) / 255.0f;
-    return m;
-}

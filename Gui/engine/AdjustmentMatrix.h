@@ -7,5 +7,3 @@
 // saturation, hue and tint worked in a turned colour space, then the
 // modulate colour's channel multipliers and opacity.
 ColorMatrix BuildAdjustmentMatrix(const ObjectRecord& record);
-// The identity with alpha scaled by alpha / 255, for a shadow's opacity.
-ColorMatrix OpacityMatrix(uint8_t alpha);

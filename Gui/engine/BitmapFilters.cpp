@@ -13,6 +13,16 @@ bool ApplyKernel(Gdiplus::Bitmap* bitmap, const ConvolutionKernel& kernel)
     return Convolve3x3(bitmap, kernel);
 }
 
+// For the cores that cannot fail: the result is the lock's.
+template <typename Core>
+bool ApplyInPlace(Gdiplus::Bitmap* bitmap, const Core& core)
+{
+    return ApplyToPixels(bitmap, [&](const PixelBuffer& pixels) {
+        core(pixels);
+        return true;
+    });
+}
+
 } // namespace
 
 bool IsBuiltInEffect(std::int32_t id)
@@ -116,18 +126,12 @@ bool UnsharpMask(Gdiplus::Bitmap* bitmap, float radius, float amount)
 
 bool InvertBitmap(Gdiplus::Bitmap* bitmap)
 {
-    return ApplyToPixels(bitmap, [](const PixelBuffer& pixels) {
-        InvertPixels(pixels);
-        return true;
-    });
+    return ApplyInPlace(bitmap, InvertPixels);
 }
 
 bool GrayScaleBitmap(Gdiplus::Bitmap* bitmap)
 {
-    return ApplyToPixels(bitmap, [](const PixelBuffer& pixels) {
-        GrayScalePixels(pixels);
-        return true;
-    });
+    return ApplyInPlace(bitmap, GrayScalePixels);
 }
 
 bool FlipBitmap(Gdiplus::Bitmap* bitmap, bool vertical, bool horizontal)
@@ -156,40 +160,25 @@ bool ColorizeByBrush(Gdiplus::Bitmap* bitmap, const Gdiplus::Brush* brush, bool 
     BitmapLock brushPixels(&painted, BitmapLock::Access::Read);
     if (!brushPixels.IsLocked())
         return false;
-    return ApplyToPixels(bitmap, [&](const PixelBuffer& pixels) {
-        ColorizePixels(pixels, brushPixels.Pixels(), colorize);
-        return true;
-    });
+    return ApplyInPlace(bitmap, [&](const PixelBuffer& pixels) { ColorizePixels(pixels, brushPixels.Pixels(), colorize); });
 }
 
 bool FillTransparentWithMean(Gdiplus::Bitmap* bitmap)
 {
-    return ApplyToPixels(bitmap, [](const PixelBuffer& pixels) {
-        FillTransparentWithMeanPixels(pixels);
-        return true;
-    });
+    return ApplyInPlace(bitmap, FillTransparentWithMeanPixels);
 }
 
 bool ClearAlpha(Gdiplus::Bitmap* bitmap)
 {
-    return ApplyToPixels(bitmap, [](const PixelBuffer& pixels) {
-        ClearAlphaPixels(pixels);
-        return true;
-    });
+    return ApplyInPlace(bitmap, ClearAlphaPixels);
 }
 
 bool ClearBitmap(Gdiplus::Bitmap* bitmap)
 {
-    return ApplyToPixels(bitmap, [](const PixelBuffer& pixels) {
-        FillPixels(pixels, 0);
-        return true;
-    });
+    return ApplyInPlace(bitmap, [](const PixelBuffer& pixels) { FillPixels(pixels, 0); });
 }
 
 bool FillWhite(Gdiplus::Bitmap* bitmap)
 {
-    return ApplyToPixels(bitmap, [](const PixelBuffer& pixels) {
-        FillPixels(pixels, 255);
-        return true;
-    });
+    return ApplyInPlace(bitmap, [](const PixelBuffer& pixels) { FillPixels(pixels, 255); });
 }

@@ -1,4 +1,5 @@
 #include "Convolution3x3.h"
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -6,7 +7,10 @@ namespace {
 // A padded row: one zero pixel on the left, the row, one zero pixel on the
 // right and slack so that 16-byte loads past the end read zeros.
 constexpr int padBytes = 4;
-constexpr int slackBytes = 32;
+// Enough for the column sums of whole 16-byte steps past the row end.
+constexpr int slackBytes = 48;
+// Bytes of a row filtered at a time.
+constexpr int chunkBytes = 1024;
 
 std::size_t PaddedRowBytes(int width)
 {
@@ -23,13 +27,29 @@ std::uint8_t ClampToByte(std::int64_t v)
 Convolution3x3::Convolution3x3(const ConvolutionKernel& kernel) : kernel_(kernel)
 {
     for (int i = 0; i < 9; ++i) {
-        if (kernel_.weights[i] == 0)
-            continue;
-        tapRow_[tapCount_] = i / 3;
-        tapOffset_[tapCount_] = (i % 3) * 4;
-        tapWeight_[tapCount_] = _mm_set1_epi16(static_cast<std::int16_t>(kernel_.weights[i]));
-        ++tapCount_;
+        weight_[i] = _mm_set1_epi16(static_cast<std::int16_t>(kernel_.weights[i]));
     }
+    symmetric_ = kernel_.weights[0] == kernel_.weights[2] && kernel_.weights[3] == kernel_.weights[5] &&
+                 kernel_.weights[6] == kernel_.weights[8];
+    // Rows of a column with a non-zero weight: bit 0 the row above, bit 2 the
+    // row below. The patterns of the built-in kernels skip their zero weights;
+    // any other kernel multiplies every weight.
+    const auto rowsOf = [&](int column) {
+        int rows = 0;
+        for (int row = 0; row < 3; ++row)
+            rows |= kernel_.weights[row * 3 + column] != 0 ? 1 << row : 0;
+        return rows;
+    };
+    const int side = symmetric_ ? rowsOf(0) : 7;
+    const int middle = symmetric_ ? rowsOf(1) : 7;
+    if (side == 2 && middle == 7)
+        sumColumns_ = &Convolution3x3::SumColumns<2, 7>;  // sharpen
+    else if (side == 5 && middle == 2)
+        sumColumns_ = &Convolution3x3::SumColumns<5, 2>;  // emboss
+    else if (side == 5 && middle == 5)
+        sumColumns_ = &Convolution3x3::SumColumns<5, 5>;  // edge
+    else
+        sumColumns_ = &Convolution3x3::SumColumns<7, 7>;
     fast_ = kernel_.divisor != 0 && PlanFastPath();
 }
 
@@ -87,22 +107,40 @@ bool Convolution3x3::Apply(const PixelBuffer& pixels)
     if (pixels.IsEmpty())
         return true;
     const std::size_t lineBytes = PaddedRowBytes(pixels.width);
-    if (!lines_.Reserve(lineBytes * 4))
+    const int bytes = pixels.width * 4;
+    const std::size_t sumWords = chunkBytes + 32;
+    if (!lines_.Reserve(lineBytes * 4) || !sums_.Reserve(sumWords * 3))
         return false;
     std::memset(lines_.Data(), 0, lineBytes * 4);
     std::uint8_t* rows[3] = {lines_.Data(), lines_.Data() + lineBytes, lines_.Data() + 2 * lineBytes};
     std::uint8_t* out = lines_.Data() + 3 * lineBytes;
-    const int bytes = pixels.width * 4;
+    std::int16_t* sums[3] = {sums_.Data(), sums_.Data() + sumWords, sums_.Data() + 2 * sumWords};
+    if (symmetric_)
+        sums[2] = sums[0];
 
     std::memcpy(rows[1] + padBytes, pixels.Row(0), bytes);
     if (pixels.height > 1)
         std::memcpy(rows[2] + padBytes, pixels.Row(1), bytes);
     for (int y = 0; y < pixels.height; ++y) {
-        if (fast_)
-            FilterRowFast(rows, out, bytes);
-        else
+        if (fast_) {
+            // A chunk at a time, so that its column sums stay in the cache;
+            // whole 16-byte steps go straight into the row, the rest through out.
+            for (int begin = 0; begin < bytes; begin += chunkBytes) {
+                const int count = std::min(chunkBytes, bytes - begin);
+                const int whole = count & ~15;
+                (this->*sumColumns_)(rows, sums, begin, (count + 15) & ~15);
+                const std::uint8_t* centre = rows[1] + padBytes + begin;
+                FilterRowFast(centre, sums, pixels.Row(y) + begin, whole);
+                if (whole < count) {
+                    std::int16_t* const tail[3] = {sums[0] + whole, sums[1] + whole, sums[2] + whole};
+                    FilterRowFast(centre + whole, tail, out, 16);
+                    std::memcpy(pixels.Row(y) + begin + whole, out, count - whole);
+                }
+            }
+        } else {
             FilterRowPlain(rows, out, bytes);
-        std::memcpy(pixels.Row(y), out, bytes);
+            std::memcpy(pixels.Row(y), out, bytes);
+        }
         // The row above leaves the window and takes in the row after next.
         std::uint8_t* reused = rows[0];
         rows[0] = rows[1];
@@ -133,25 +171,63 @@ __m128i Convolution3x3::Divide(__m128i sums) const
     return sums;
 }
 
-void Convolution3x3::FilterRowFast(const std::uint8_t* const* rows, std::uint8_t* out, int bytes) const
+// Column sum c at padded byte begin + j, kept at sums[c][j]: the three rows'
+// bytes there weighted by the kernel's column c, so that output byte
+// begin + i is sums[0][i] + sums[1][i + 4] + sums[2][i + 8]. Covers the count
+// bytes of a chunk and the 16 after them.
+template <int SideRows, int MiddleRows>
+void Convolution3x3::SumColumns(const std::uint8_t* const* rows, std::int16_t* const* sums, int begin, int count) const
 {
     const __m128i zero = _mm_setzero_si128();
+    for (int j = 0; j < count + 16; j += 16) {
+        const int p = begin + j;
+        const __m128i top = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[0] + p));
+        const __m128i middle = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[1] + p));
+        const __m128i bottom = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[2] + p));
+        const __m128i topLow = _mm_unpacklo_epi8(top, zero), topHigh = _mm_unpackhi_epi8(top, zero);
+        const __m128i middleLow = _mm_unpacklo_epi8(middle, zero), middleHigh = _mm_unpackhi_epi8(middle, zero);
+        const __m128i bottomLow = _mm_unpacklo_epi8(bottom, zero), bottomHigh = _mm_unpackhi_epi8(bottom, zero);
+        const auto store = [&](int column, __m128i low, __m128i high) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(sums[column] + j), low);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(sums[column] + j + 8), high);
+        };
+        store(0, SumColumn<SideRows>(0, topLow, middleLow, bottomLow), SumColumn<SideRows>(0, topHigh, middleHigh, bottomHigh));
+        store(1, SumColumn<MiddleRows>(1, topLow, middleLow, bottomLow),
+              SumColumn<MiddleRows>(1, topHigh, middleHigh, bottomHigh));
+        if (!symmetric_)
+            store(2, SumColumn<7>(2, topLow, middleLow, bottomLow), SumColumn<7>(2, topHigh, middleHigh, bottomHigh));
+    }
+}
+
+template <int Rows>
+__m128i Convolution3x3::SumColumn(int column, __m128i top, __m128i middle, __m128i bottom) const
+{
+    // No branches: the rows of zero weight are left out at compile time and
+    // 16-bit multiplies cost about what the adds do.
+    __m128i sum = _mm_setzero_si128();
+    if (Rows & 1)
+        sum = _mm_mullo_epi16(top, weight_[column]);
+    if (Rows & 2)
+        sum = _mm_add_epi16(sum, _mm_mullo_epi16(middle, weight_[3 + column]));
+    if (Rows & 4)
+        sum = _mm_add_epi16(sum, _mm_mullo_epi16(bottom, weight_[6 + column]));
+    return sum;
+}
+
+void Convolution3x3::FilterRowFast(const std::uint8_t* centre, std::int16_t* const* sums, std::uint8_t* out, int bytes) const
+{
     const __m128i offset = _mm_set1_epi16(static_cast<std::int16_t>(kernel_.offset));
     const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const auto load = [](const std::int16_t* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); };
     for (int i = 0; i < bytes; i += 16) {
-        __m128i low = zero;
-        __m128i high = zero;
-        for (int t = 0; t < tapCount_; ++t) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[tapRow_[t]] + i + tapOffset_[t]));
-            low = _mm_add_epi16(low, _mm_mullo_epi16(_mm_unpacklo_epi8(v, zero), tapWeight_[t]));
-            high = _mm_add_epi16(high, _mm_mullo_epi16(_mm_unpackhi_epi8(v, zero), tapWeight_[t]));
-        }
+        __m128i low = _mm_add_epi16(_mm_add_epi16(load(sums[0] + i), load(sums[1] + i + 4)), load(sums[2] + i + 8));
+        __m128i high = _mm_add_epi16(_mm_add_epi16(load(sums[0] + i + 8), load(sums[1] + i + 12)), load(sums[2] + i + 16));
         low = _mm_add_epi16(Divide(low), offset);
         high = _mm_add_epi16(Divide(high), offset);
         const __m128i result = _mm_packus_epi16(low, high);
-        const __m128i centre = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[1] + i + padBytes));
+        const __m128i original = _mm_loadu_si128(reinterpret_cast<const __m128i*>(centre + i));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
-                         _mm_or_si128(_mm_andnot_si128(alpha, result), _mm_and_si128(alpha, centre)));
+                         _mm_or_si128(_mm_andnot_si128(alpha, result), _mm_and_si128(alpha, original)));
     }
 }
 

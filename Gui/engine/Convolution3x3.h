@@ -10,9 +10,11 @@
 // hold its inputs, so each output depends only on input values.
 //
 // When every partial sum of the kernel fits 16 bits and its division can be
-// done exactly by a shift or a verified multiply, 16 bytes are computed at a
-// time; any other kernel takes the plain integer path. Both give identical
-// results.
+// done exactly by a shift or a verified multiply, each row is computed 16
+// bytes at a time in two steps: the weighted sums of the three rows for each
+// kernel column, then their sum across the columns (a left-right symmetric
+// kernel needs only two column sums). Any other kernel takes the plain
+// integer path. Both give identical results.
 class Convolution3x3 {
 public:
     explicit Convolution3x3(const ConvolutionKernel& kernel);
@@ -24,19 +26,25 @@ private:
     enum class Division { None, Shift, Multiply };
 
     bool PlanFastPath();
-    void FilterRowFast(const std::uint8_t* const* rows, std::uint8_t* out, int bytes) const;
+    template <int SideRows, int MiddleRows>
+    void SumColumns(const std::uint8_t* const* rows, std::int16_t* const* sums, int begin, int count) const;
+    template <int Rows>
+    __m128i SumColumn(int column, __m128i top, __m128i middle, __m128i bottom) const;
+    void FilterRowFast(const std::uint8_t* centre, std::int16_t* const* sums, std::uint8_t* out, int bytes) const;
+
+    using SumColumnsFunction = void (Convolution3x3::*)(const std::uint8_t* const*, std::int16_t* const*, int, int) const;
+    SumColumnsFunction sumColumns_ = nullptr;
     void FilterRowPlain(const std::uint8_t* const* rows, std::uint8_t* out, int bytes) const;
     __m128i Divide(__m128i sums) const;
 
     ConvolutionKernel kernel_;
     bool fast_ = false;
+    // The right column has the left column's weights.
+    bool symmetric_ = false;
     Division division_ = Division::None;
     int shift_ = 0;
     std::int16_t multiplier_ = 0;
-    // The taps with a non-zero weight: byte offset into the padded rows.
-    int tapCount_ = 0;
-    int tapRow_[9] = {};
-    int tapOffset_[9] = {};
-    __m128i tapWeight_[9];
+    __m128i weight_[9];
     FilterBuffer<std::uint8_t> lines_;
+    FilterBuffer<std::int16_t> sums_;
 };

@@ -8,12 +8,12 @@ class MapPositions : public SourcePositions {
 public:
     explicit MapPositions(const GrowGrid<Vector2>& map) : map_(map) {}
 
-    void Row(int y, float* sx, float* sy) const override
+    void Row(int y, int x, int count, float* sx, float* sy) const override
     {
-        const Vector2* row = map_.At(0, y);
-        for (int x = 0; x < map_.GetWidth(); ++x) {
-            sx[x] = row[x].x;
-            sy[x] = row[x].y;
+        const Vector2* row = map_.At(x, y);
+        for (int i = 0; i < count; ++i) {
+            sx[i] = row[i].x;
+            sy[i] = row[i].y;
         }
     }
 

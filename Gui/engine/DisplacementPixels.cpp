@@ -5,6 +5,7 @@
 #include <emmintrin.h>
 #include "FilterBuffer.h"
 #include "FilterLimits.h"
+#include "FilterScratch.h"
 #include "JitterRandom.h"
 #include "VectorMath.h"
 
@@ -17,11 +18,13 @@ int RoundUpToFour(int n)
     return (n + 3) & ~3;
 }
 
-// A tightly packed copy of the picture, the source of a displacement.
-bool CopyPixels(const PixelBuffer& pixels, FilterBuffer<std::uint8_t>& copy, PixelBuffer& source)
+// A tightly packed copy of the picture, the source of a displacement, with
+// one pixel of slack after the last row for the sampler's paired loads.
+bool CopyPixels(const PixelBuffer& pixels, PixelBuffer& source)
 {
+    FilterBuffer<std::uint8_t>& copy = FilterScratch::PictureCopy();
     const std::size_t rowBytes = pixels.RowBytes();
-    if (!copy.Reserve(rowBytes * static_cast<std::size_t>(pixels.height)))
+    if (!copy.Reserve(rowBytes * static_cast<std::size_t>(pixels.height) + 4))
         return false;
     source.bits = copy.Data();
     source.width = pixels.width;
@@ -32,12 +35,20 @@ bool CopyPixels(const PixelBuffer& pixels, FilterBuffer<std::uint8_t>& copy, Pix
     return true;
 }
 
-inline __m128 PixelToFloats(const std::uint32_t* p)
+// The pixels at columns x0 and x1 of a row as four floats each; x1 is x0 or
+// x0 + 1, and the neighbours are fetched with one load.
+inline void PixelPairToFloats(const std::uint32_t* row, int x0, int x1, __m128* first, __m128* second)
 {
     const __m128i zero = _mm_setzero_si128();
-    __m128i v = _mm_cvtsi32_si128(static_cast<int>(*p));
-    v = _mm_unpacklo_epi8(v, zero);
-    return _mm_cvtepi32_ps(_mm_unpacklo_epi16(v, zero));
+    if (x1 != x0) {
+        const __m128i words = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + x0)), zero);
+        *first = _mm_cvtepi32_ps(_mm_unpacklo_epi16(words, zero));
+        *second = _mm_cvtepi32_ps(_mm_unpackhi_epi16(words, zero));
+    } else {
+        const __m128i words = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(row[x0])), zero);
+        *first = _mm_cvtepi32_ps(_mm_unpacklo_epi16(words, zero));
+        *second = *first;
+    }
 }
 
 // The centre of the picture and, for four columns from x on, the offsets d
@@ -61,93 +72,72 @@ inline __m128 Radius(__m128 dx, __m128 dy)
     return _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy)));
 }
 
-class SpherePositions : public SourcePositions {
+// Positions that follow from each pixel's offset d from the centre: Map
+// turns four offsets into four source positions.
+template <typename Map>
+class CentredPositions : public SourcePositions {
 public:
-    explicit SpherePositions(const PixelBuffer& pixels) : centre_(pixels), width_(pixels.width)
-    {
-        radius_ = std::max(centre_.cx, centre_.cy);
-    }
+    CentredPositions(const PixelBuffer& pixels, const Map& map) : centre_(pixels), map_(map) {}
 
-    void Row(int y, float* sx, float* sy) const override
+    void Row(int y, int x0, int count, float* sx, float* sy) const override
     {
         const __m128 dy = centre_.Dy(y);
-        const __m128 m = _mm_set1_ps(radius_);
-        for (int x = 0; x < width_; x += 4) {
-            const __m128 dx = centre_.Dx(x);
-            const __m128 r = Radius(dx, dy);
-            _mm_storeu_ps(sx + x, _mm_add_ps(_mm_set1_ps(centre_.cx), _mm_div_ps(_mm_mul_ps(dx, r), m)));
-            _mm_storeu_ps(sy + x, _mm_add_ps(_mm_set1_ps(centre_.cy), _mm_div_ps(_mm_mul_ps(dy, r), m)));
-        }
-    }
-
-private:
-    CentredRow centre_;
-    int width_;
-    float radius_;
-};
-
-class RadialSqrtPositions : public SourcePositions {
-public:
-    RadialSqrtPositions(const PixelBuffer& pixels, float strength)
-        : centre_(pixels), width_(pixels.width),
-          strength_(FilterLimits::Clamp(strength, -FilterLimits::maxWarpStrength, FilterLimits::maxWarpStrength, 0.0f))
-    {
-    }
-
-    void Row(int y, float* sx, float* sy) const override
-    {
-        const __m128 dy = centre_.Dy(y);
-        const __m128 k = _mm_set1_ps(strength_);
         const __m128 cx = _mm_set1_ps(centre_.cx);
         const __m128 cy = _mm_set1_ps(centre_.cy);
-        for (int x = 0; x < width_; x += 4) {
-            const __m128 dx = centre_.Dx(x);
-            const __m128 r = Radius(dx, dy);
-            const __m128 root = _mm_sqrt_ps(r);
-            // At the centre the formula divides by zero: that pixel keeps its
-            // place.
-            const __m128 atCentre = _mm_cmpeq_ps(r, _mm_setzero_ps());
-            const __m128 px = _mm_add_ps(cx, _mm_div_ps(_mm_mul_ps(dx, k), root));
-            const __m128 py = _mm_add_ps(cy, _mm_div_ps(_mm_mul_ps(dy, k), root));
-            _mm_storeu_ps(sx + x, _mm_or_ps(_mm_and_ps(atCentre, cx), _mm_andnot_ps(atCentre, px)));
-            _mm_storeu_ps(sy + x, _mm_or_ps(_mm_and_ps(atCentre, cy), _mm_andnot_ps(atCentre, py)));
+        for (int i = 0; i < count; i += 4) {
+            __m128 px;
+            __m128 py;
+            map_(centre_.Dx(x0 + i), dy, cx, cy, &px, &py);
+            _mm_storeu_ps(sx + i, px);
+            _mm_storeu_ps(sy + i, py);
         }
     }
 
 private:
     CentredRow centre_;
-    int width_;
-    float strength_;
+    Map map_;
+};
+
+// c + d * r / m.
+struct SphereMap {
+    __m128 m;
+    void operator()(__m128 dx, __m128 dy, __m128 cx, __m128 cy, __m128* px, __m128* py) const
+    {
+        const __m128 r = Radius(dx, dy);
+        *px = _mm_add_ps(cx, _mm_div_ps(_mm_mul_ps(dx, r), m));
+        *py = _mm_add_ps(cy, _mm_div_ps(_mm_mul_ps(dy, r), m));
+    }
+};
+
+// c + d * k / sqrt(r); at the centre the formula divides by zero, and that
+// pixel keeps its place.
+struct RadialSqrtMap {
+    __m128 k;
+    void operator()(__m128 dx, __m128 dy, __m128 cx, __m128 cy, __m128* px, __m128* py) const
+    {
+        const __m128 r = Radius(dx, dy);
+        const __m128 root = _mm_sqrt_ps(r);
+        const __m128 atCentre = _mm_cmpeq_ps(r, _mm_setzero_ps());
+        const __m128 x = _mm_add_ps(cx, _mm_div_ps(_mm_mul_ps(dx, k), root));
+        const __m128 y = _mm_add_ps(cy, _mm_div_ps(_mm_mul_ps(dy, k), root));
+        *px = _mm_or_ps(_mm_and_ps(atCentre, cx), _mm_andnot_ps(atCentre, x));
+        *py = _mm_or_ps(_mm_and_ps(atCentre, cy), _mm_andnot_ps(atCentre, y));
+    }
 };
 
 // c + r (cos(k r + a), sin(k r + a)) with a the angle of d is d turned by
 // k r: the rotation needs one sine and cosine per pixel and no arc tangent.
-class TwirlPositions : public SourcePositions {
-public:
-    TwirlPositions(const PixelBuffer& pixels, float factor)
-        : centre_(pixels), width_(pixels.width),
-          factor_(FilterLimits::Clamp(factor, -FilterLimits::maxTwirlFactor, FilterLimits::maxTwirlFactor, 0.0f))
+struct TwirlMap {
+    __m128 k;
+    void operator()(__m128 dx, __m128 dy, __m128 cx, __m128 cy, __m128* px, __m128* py) const
     {
+        __m128 sine;
+        __m128 cosine;
+        SinCos(_mm_mul_ps(k, Radius(dx, dy)), &sine, &cosine);
+        *px = _mm_add_ps(cx, _mm_sub_ps(_mm_mul_ps(dx, cosine), _mm_mul_ps(dy, sine)));
+        *py = _mm_add_ps(cy, _mm_add_ps(_mm_mul_ps(dx, sine), _mm_mul_ps(dy, cosine)));
     }
 
-    void Row(int y, float* sx, float* sy) const override
-    {
-        const __m128 dy = centre_.Dy(y);
-        const __m128 k = _mm_set1_ps(factor_);
-        const __m128 cx = _mm_set1_ps(centre_.cx);
-        const __m128 cy = _mm_set1_ps(centre_.cy);
-        for (int x = 0; x < width_; x += 4) {
-            const __m128 dx = centre_.Dx(x);
-            const __m128 angle = _mm_mul_ps(k, Radius(dx, dy));
-            __m128 sine;
-            __m128 cosine;
-            SinCos(angle, &sine, &cosine);
-            _mm_storeu_ps(sx + x, _mm_add_ps(cx, _mm_sub_ps(_mm_mul_ps(dx, cosine), _mm_mul_ps(dy, sine))));
-            _mm_storeu_ps(sy + x, _mm_add_ps(cy, _mm_add_ps(_mm_mul_ps(dx, sine), _mm_mul_ps(dy, cosine))));
-        }
-    }
-
-private:
     static void SinCos(__m128 angle, __m128* sine, __m128* cosine)
     {
         const __m128 limit = _mm_set1_ps(VectorMath::sinCosLimit);
@@ -167,36 +157,31 @@ private:
         *sine = _mm_load_ps(s);
         *cosine = _mm_load_ps(c);
     }
-
-    CentredRow centre_;
-    int width_;
-    float factor_;
 };
 
 class WavePositions : public SourcePositions {
 public:
     WavePositions(const PixelBuffer& pixels, float amplitude, float* columnTerms)
-        : width_(pixels.width),
-          amplitude_(FilterLimits::Clamp(amplitude, -FilterLimits::maxWaveAmplitude, FilterLimits::maxWaveAmplitude, 0.0f)),
+        : amplitude_(FilterLimits::Clamp(amplitude, -FilterLimits::maxWaveAmplitude, FilterLimits::maxWaveAmplitude, 0.0f)),
           columnTerms_(columnTerms)
     {
-        for (int x = 0; x < RoundUpToFour(width_); ++x)
+        for (int x = 0; x < RoundUpToFour(pixels.width); ++x)
             columnTerms_[x] = amplitude_ * std::cos(static_cast<float>(x) * waveFrequency);
     }
 
-    void Row(int y, float* sx, float* sy) const override
+    void Row(int y, int x0, int count, float* sx, float* sy) const override
     {
         const float fy = static_cast<float>(y);
         const __m128 rowTerm = _mm_set1_ps(amplitude_ * std::sin(fy * waveFrequency));
-        for (int x = 0; x < width_; x += 4) {
+        for (int i = 0; i < count; i += 4) {
+            const int x = x0 + i;
             const __m128 xs = _mm_add_ps(_mm_set1_ps(static_cast<float>(x)), _mm_setr_ps(0.0f, 1.0f, 2.0f, 3.0f));
-            _mm_storeu_ps(sx + x, _mm_add_ps(xs, rowTerm));
-            _mm_storeu_ps(sy + x, _mm_add_ps(_mm_set1_ps(fy), _mm_loadu_ps(columnTerms_ + x)));
+            _mm_storeu_ps(sx + i, _mm_add_ps(xs, rowTerm));
+            _mm_storeu_ps(sy + i, _mm_add_ps(_mm_set1_ps(fy), _mm_loadu_ps(columnTerms_ + x)));
         }
     }
 
 private:
-    int width_;
     float amplitude_;
     float* columnTerms_;
 };
@@ -205,19 +190,43 @@ private:
 // to the picture, weights from the fractions of the unclamped floors.
 class BilinearRow {
 public:
-    BilinearRow(const PixelBuffer& source, float* sx, float* sy) : source_(source), sx_(sx), sy_(sy) {}
+    // Pixels sampled at a time: their source addresses are all worked out
+    // and fetched ahead before any is read, so that the cache misses of a
+    // warp that scatters its reads overlap.
+    static constexpr int maxCount = 128;
 
-    void Sample(std::uint32_t* out) const
+    BilinearRow(const PixelBuffer& source, const float* sx, const float* sy) : source_(source), sx_(sx), sy_(sy) {}
+
+    // Samples the count (at most maxCount) pixels whose positions are in sx
+    // and sy into out.
+    void Sample(std::uint32_t* out, int count)
+    {
+        Locate(count);
+        for (int i = 0; i < count; ++i) {
+            __m128 v00, v10, v01, v11;
+            PixelPairToFloats(top_[i], x0_[i], x1_[i], &v00, &v10);
+            PixelPairToFloats(bottom_[i], x0_[i], x1_[i], &v01, &v11);
+            __m128 sum = _mm_mul_ps(v00, _mm_set1_ps(weights_[0][i]));
+            sum = _mm_add_ps(sum, _mm_mul_ps(v10, _mm_set1_ps(weights_[1][i])));
+            sum = _mm_add_ps(sum, _mm_mul_ps(v01, _mm_set1_ps(weights_[2][i])));
+            sum = _mm_add_ps(sum, _mm_mul_ps(v11, _mm_set1_ps(weights_[3][i])));
+            const __m128i values = _mm_cvttps_epi32(_mm_add_ps(sum, _mm_set1_ps(0.5f)));
+            const __m128i words = _mm_packs_epi32(values, values);
+            out[i] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
+        }
+    }
+
+private:
+    // The source rows, columns and weights of every pixel, four at a time.
+    void Locate(int count)
     {
         const __m128 bound = _mm_set1_ps(FilterLimits::maxSourceCoordinate);
         const __m128 one = _mm_set1_ps(1.0f);
         const __m128 zero = _mm_setzero_ps();
         const __m128 lastColumn = _mm_set1_ps(static_cast<float>(source_.width - 1));
         const __m128 lastRow = _mm_set1_ps(static_cast<float>(source_.height - 1));
-        alignas(16) std::int32_t columns[8];
         alignas(16) std::int32_t rows[8];
-        alignas(16) float weights[16];
-        for (int x = 0; x < source_.width; x += 4) {
+        for (int x = 0; x < count; x += 4) {
             const __m128 px = _mm_max_ps(_mm_min_ps(_mm_loadu_ps(sx_ + x), bound), _mm_sub_ps(zero, bound));
             const __m128 py = _mm_max_ps(_mm_min_ps(_mm_loadu_ps(sy_ + x), bound), _mm_sub_ps(zero, bound));
             const __m128 floorX = VectorMath::Floor4(px);
@@ -226,36 +235,34 @@ public:
             const __m128 fy = _mm_sub_ps(py, floorY);
             const __m128 gx = _mm_sub_ps(one, fx);
             const __m128 gy = _mm_sub_ps(one, fy);
-            _mm_store_ps(weights, _mm_mul_ps(gx, gy));
-            _mm_store_ps(weights + 4, _mm_mul_ps(fx, gy));
-            _mm_store_ps(weights + 8, _mm_mul_ps(gx, fy));
-            _mm_store_ps(weights + 12, _mm_mul_ps(fx, fy));
+            _mm_store_ps(weights_[0] + x, _mm_mul_ps(gx, gy));
+            _mm_store_ps(weights_[1] + x, _mm_mul_ps(fx, gy));
+            _mm_store_ps(weights_[2] + x, _mm_mul_ps(gx, fy));
+            _mm_store_ps(weights_[3] + x, _mm_mul_ps(fx, fy));
             // Clamping x0 and x0 + 1 each to the picture is the rule "x0 < 0:
             // both 0; x0 > last: both last; else x1 = min(x0 + 1, last)".
             const auto clampTo = [&](__m128 v, __m128 last) { return _mm_cvttps_epi32(_mm_max_ps(_mm_min_ps(v, last), zero)); };
-            _mm_store_si128(reinterpret_cast<__m128i*>(columns), clampTo(floorX, lastColumn));
-            _mm_store_si128(reinterpret_cast<__m128i*>(columns + 4), clampTo(_mm_add_ps(floorX, one), lastColumn));
+            _mm_store_si128(reinterpret_cast<__m128i*>(x0_ + x), clampTo(floorX, lastColumn));
+            _mm_store_si128(reinterpret_cast<__m128i*>(x1_ + x), clampTo(_mm_add_ps(floorX, one), lastColumn));
             _mm_store_si128(reinterpret_cast<__m128i*>(rows), clampTo(floorY, lastRow));
             _mm_store_si128(reinterpret_cast<__m128i*>(rows + 4), clampTo(_mm_add_ps(floorY, one), lastRow));
-            const int count = std::min(4, source_.width - x);
-            for (int i = 0; i < count; ++i) {
-                const std::uint32_t* top = source_.PixelRow(rows[i]);
-                const std::uint32_t* bottom = source_.PixelRow(rows[i + 4]);
-                __m128 sum = _mm_mul_ps(PixelToFloats(top + columns[i]), _mm_set1_ps(weights[i]));
-                sum = _mm_add_ps(sum, _mm_mul_ps(PixelToFloats(top + columns[i + 4]), _mm_set1_ps(weights[i + 4])));
-                sum = _mm_add_ps(sum, _mm_mul_ps(PixelToFloats(bottom + columns[i]), _mm_set1_ps(weights[i + 8])));
-                sum = _mm_add_ps(sum, _mm_mul_ps(PixelToFloats(bottom + columns[i + 4]), _mm_set1_ps(weights[i + 12])));
-                const __m128i lanes = _mm_cvttps_epi32(_mm_add_ps(sum, _mm_set1_ps(0.5f)));
-                const __m128i words = _mm_packs_epi32(lanes, lanes);
-                out[x + i] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
+            for (int i = 0; i < 4 && x + i < count; ++i) {
+                top_[x + i] = source_.PixelRow(rows[i]);
+                bottom_[x + i] = source_.PixelRow(rows[i + 4]);
+                _mm_prefetch(reinterpret_cast<const char*>(top_[x + i] + x0_[x + i]), _MM_HINT_T0);
+                _mm_prefetch(reinterpret_cast<const char*>(bottom_[x + i] + x0_[x + i]), _MM_HINT_T0);
             }
         }
     }
 
-private:
     const PixelBuffer& source_;
-    float* sx_;
-    float* sy_;
+    const float* sx_;
+    const float* sy_;
+    alignas(16) float weights_[4][maxCount];
+    alignas(16) std::int32_t x0_[maxCount];
+    alignas(16) std::int32_t x1_[maxCount];
+    const std::uint32_t* top_[maxCount];
+    const std::uint32_t* bottom_[maxCount];
 };
 
 // The source row and column of every destination row or column of a
@@ -268,14 +275,21 @@ std::int32_t CellSource(std::int32_t i, std::int32_t cell, std::int32_t count, b
     return std::min(i + cell - phase, count - 1);
 }
 
+// sources[s] is where the unchanged row s is read from: the picture itself
+// for rows not yet written, the ring of saved rows for the last ringRows rows
+// written; the filter never reaches further back than that.
 template <typename Int>
-void JitterRows(const PixelBuffer& pixels, Int amount, std::uint32_t* states, std::uint8_t* ring, int ringRows)
+void JitterRows(const PixelBuffer& pixels, Int amount, std::uint32_t* states, const std::uint8_t** sources,
+                std::uint8_t* ring, int ringRows)
 {
     const Int half = amount * JitterRandom::maxDraw / 2;
     const std::size_t rowBytes = pixels.RowBytes();
+    for (int y = 0; y < pixels.height; ++y)
+        sources[y] = pixels.Row(y);
     for (int y = 0; y < pixels.height; ++y) {
         std::uint8_t* saved = ring + static_cast<std::size_t>(y % ringRows) * rowBytes;
         std::memcpy(saved, pixels.Row(y), rowBytes);
+        sources[y] = saved;
         std::uint32_t* out = pixels.PixelRow(y);
         for (int x = 0; x < pixels.width; ++x) {
             JitterRandom random(states[x]);
@@ -284,10 +298,7 @@ void JitterRows(const PixelBuffer& pixels, Int amount, std::uint32_t* states, st
             states[x] = random.GetState();
             const Int sx = std::min<Int>(std::max<Int>(x + dx, 0), pixels.width - 1);
             const Int sy = std::min<Int>(std::max<Int>(y + dy, 0), pixels.height - 1);
-            // Rows up to this one are already written: read their saved copies.
-            const std::uint8_t* source = sy <= y ? ring + static_cast<std::size_t>(sy % ringRows) * rowBytes
-                                                 : pixels.Row(static_cast<int>(sy));
-            std::memcpy(out + x, source + 4 * sx, 4);
+            std::memcpy(out + x, sources[sy] + 4 * sx, 4);
         }
     }
 }
@@ -298,18 +309,26 @@ bool WarpBilinearPixels(const PixelBuffer& pixels, const SourcePositions& positi
 {
     if (pixels.IsEmpty())
         return true;
-    FilterBuffer<std::uint8_t> copy;
+    // Tiles keep the source pixels that neighbouring destination pixels
+    // read in the cache even where the warp turns rows into curves.
+    constexpr int tileWidth = BilinearRow::maxCount;
+    constexpr int tileHeight = 32;
     FilterBuffer<float> line;
-    const std::size_t lineFloats = static_cast<std::size_t>(RoundUpToFour(pixels.width));
     PixelBuffer source;
-    if (!line.Reserve(2 * lineFloats) || !CopyPixels(pixels, copy, source))
+    if (!line.Reserve(2 * tileWidth) || !CopyPixels(pixels, source))
         return false;
     float* sx = line.Data();
-    float* sy = line.Data() + lineFloats;
-    const BilinearRow sampler(source, sx, sy);
-    for (int y = 0; y < pixels.height; ++y) {
-        positions.Row(y, sx, sy);
-        sampler.Sample(pixels.PixelRow(y));
+    float* sy = line.Data() + tileWidth;
+    BilinearRow sampler(source, sx, sy);
+    for (int top = 0; top < pixels.height; top += tileHeight) {
+        const int bottom = std::min(top + tileHeight, pixels.height);
+        for (int left = 0; left < pixels.width; left += tileWidth) {
+            const int count = std::min(tileWidth, pixels.width - left);
+            for (int y = top; y < bottom; ++y) {
+                positions.Row(y, left, count, sx, sy);
+                sampler.Sample(pixels.PixelRow(y) + left, count);
+            }
+        }
     }
     return true;
 }
@@ -318,11 +337,10 @@ bool DisplaceOffsetsPixels(const PixelBuffer& pixels, const SourceOffsets& offse
 {
     if (pixels.IsEmpty())
         return true;
-    FilterBuffer<std::uint8_t> copy;
     FilterBuffer<std::int32_t> line;
     PixelBuffer source;
     const std::size_t width = static_cast<std::size_t>(pixels.width);
-    if (!line.Reserve(2 * width) || !CopyPixels(pixels, copy, source))
+    if (!line.Reserve(2 * width) || !CopyPixels(pixels, source))
         return false;
     std::int32_t* dx = line.Data();
     std::int32_t* dy = line.Data() + width;
@@ -386,8 +404,9 @@ bool JitterPixels(const PixelBuffer& pixels, std::int32_t amount)
     // Draws go column by column, dx then dy for each pixel; the generator of
     // column x starts 2 x height draws in and moves two draws per row.
     FilterBuffer<std::uint32_t> states;
+    FilterBuffer<const std::uint8_t*> sources;
     FilterBuffer<std::uint8_t> ring;
-    if (!states.Reserve(static_cast<std::size_t>(pixels.width)) ||
+    if (!states.Reserve(static_cast<std::size_t>(pixels.width)) || !sources.Reserve(static_cast<std::size_t>(pixels.height)) ||
         !ring.Reserve(pixels.RowBytes() * static_cast<std::size_t>(ringRows)))
         return false;
     JitterRandom random;
@@ -397,25 +416,28 @@ bool JitterPixels(const PixelBuffer& pixels, std::int32_t amount)
     }
     // Below 65536 the products a * draw fit 32 bits.
     if (a < 65536)
-        JitterRows<std::int32_t>(pixels, static_cast<std::int32_t>(a), states.Data(), ring.Data(), ringRows);
+        JitterRows<std::int32_t>(pixels, static_cast<std::int32_t>(a), states.Data(), sources.Data(), ring.Data(), ringRows);
     else
-        JitterRows<std::int64_t>(pixels, a, states.Data(), ring.Data(), ringRows);
+        JitterRows<std::int64_t>(pixels, a, states.Data(), sources.Data(), ring.Data(), ringRows);
     return true;
 }
 
 bool WarpRadialSqrtPixels(const PixelBuffer& pixels, float strength)
 {
-    return WarpBilinearPixels(pixels, RadialSqrtPositions(pixels, strength));
+    const float k = FilterLimits::Clamp(strength, -FilterLimits::maxWarpStrength, FilterLimits::maxWarpStrength, 0.0f);
+    return WarpBilinearPixels(pixels, CentredPositions<RadialSqrtMap>(pixels, RadialSqrtMap{_mm_set1_ps(k)}));
 }
 
 bool WarpSpherePixels(const PixelBuffer& pixels)
 {
-    return WarpBilinearPixels(pixels, SpherePositions(pixels));
+    const float m = std::max(pixels.width * 0.5f, pixels.height * 0.5f);
+    return WarpBilinearPixels(pixels, CentredPositions<SphereMap>(pixels, SphereMap{_mm_set1_ps(m)}));
 }
 
 bool WarpTwirlPixels(const PixelBuffer& pixels, float factor)
 {
-    return WarpBilinearPixels(pixels, TwirlPositions(pixels, factor));
+    const float k = FilterLimits::Clamp(factor, -FilterLimits::maxTwirlFactor, FilterLimits::maxTwirlFactor, 0.0f);
+    return WarpBilinearPixels(pixels, CentredPositions<TwirlMap>(pixels, TwirlMap{_mm_set1_ps(k)}));
 }
 
 bool WarpWavePixels(const PixelBuffer& pixels, float amplitude)

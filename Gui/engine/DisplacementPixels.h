@@ -6,12 +6,13 @@
 // destination pixel takes its colour from as it goes, one row at a time, and
 // returns false only when a scratch buffer cannot be had (pixels unchanged).
 
-// Source positions of one row: sx and sy receive width entries for row y;
-// both have room for width rounded up to a multiple of 4.
+// Source positions of part of a row: sx and sy receive count entries for the
+// pixels (x, y) .. (x + count - 1, y); both have room for count rounded up to
+// a multiple of 4, which the positions may fill.
 class SourcePositions {
 public:
     virtual ~SourcePositions() = default;
-    virtual void Row(int y, float* sx, float* sy) const = 0;
+    virtual void Row(int y, int x, int count, float* sx, float* sy) const = 0;
 };
 
 // Samples every pixel bilinearly from the unchanged picture at the position

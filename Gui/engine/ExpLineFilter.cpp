@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include "FilterLimits.h"
+#include "FilterScratch.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ struct SharpenEmit {
 
 } // namespace
 
-ExpLineFilter::ExpLineFilter(float radius)
+ExpLineFilter::ExpLineFilter(float radius) : forward_(FilterScratch::BlurSums())
 {
     radius = FilterLimits::BlurRadius(radius);
     identity_ = !(radius > 0.0f);

@@ -44,5 +44,5 @@ private:
     float k_ = 1.0f;
     __m128i keepMask_ = _mm_setzero_si128();
     // The forward sums of the lines in flight, four floats per pixel.
-    FilterBuffer<float> forward_;
+    FilterBuffer<float>& forward_;
 };

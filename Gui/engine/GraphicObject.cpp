@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstring>
-#include <new>
 
 #include "AdjustmentMatrix.h"
 #include "BitmapFilters.h"
@@ -33,15 +32,25 @@ bool IsKnownType(int32_t type)
            type == static_cast<int32_t>(ObjectType::Group);
 }
 
-Gdiplus::RotateFlipType FlipOf(bool horizontal, bool vertical)
+// A 32-bit ARGB copy of the whole bitmap, made from its locked bytes: GDI+'s
+// Clone costs several times as much.
+std::unique_ptr<Gdiplus::Bitmap> CopyArgb(Gdiplus::Bitmap* source)
 {
-    if (horizontal && vertical)
-        return Gdiplus::Rotate180FlipNone;
-    if (horizontal)
-        return Gdiplus::RotateNoneFlipX;
-    if (vertical)
-        return Gdiplus::RotateNoneFlipY;
-    return Gdiplus::RotateNoneFlipNone;
+    BitmapLock from(source, BitmapLock::Access::Read);
+    if (!from.IsLocked())
+        return nullptr;
+    const PixelBuffer& pixels = from.Pixels();
+    std::unique_ptr<Gdiplus::Bitmap> copy = NewArgbBitmap(pixels.width, pixels.height);
+    if (!copy)
+        return nullptr;
+    BitmapLock to(copy.get());
+    if (!to.IsLocked())
+        return nullptr;
+    for (int y = 0; y < pixels.height; ++y)
+        std::memcpy(to.Pixels().Row(y), pixels.Row(y), pixels.RowBytes());
+    if (!to.Unlock())
+        return nullptr;
+    return copy;
 }
 
 // Draws bitmap unscaled, turned by angle about centre, centred there.
@@ -86,6 +95,8 @@ bool GraphicObject::Prepare()
 
 bool GraphicObject::CopyFrom(const GraphicObject& other)
 {
+    if (&other == this)
+        return true;
     ResetCaches();
     std::memcpy(&record, &other.record, sizeof(record));
     return effects.CopyFrom(other.effects);
@@ -308,11 +319,10 @@ bool GraphicObject::Compose()
 
     const bool rebuildEffects = dirty.effects || NeedsRebuild();
     if (rebuildEffects) {
-        effectsBitmap.reset(baseBitmap->Clone(frameRect, PixelFormat32bppARGB));
-        if (!effectsBitmap || effectsBitmap->GetLastStatus() != Gdiplus::Ok) {
-            effectsBitmap.reset();
+        effectsBitmap.reset();
+        effectsBitmap = CopyArgb(baseBitmap.get());
+        if (!effectsBitmap)
             return false;
-        }
         if (!ClearBitmap(finalBitmap.get()) || graphics.GetLastStatus() != Gdiplus::Ok)
             return false;
         if (!ApplyEffects())
@@ -328,8 +338,8 @@ bool GraphicObject::Compose()
                                Gdiplus::UnitPixel, imageAttributes.get());
         if (drawn != Gdiplus::Ok)
             return false;
-        const Gdiplus::RotateFlipType flip = FlipOf(record.flipHorizontal != 0, record.flipVertical != 0);
-        if (flip != Gdiplus::RotateNoneFlipNone && finalBitmap->RotateFlip(flip) != Gdiplus::Ok)
+        // Both flips together are the half turn.
+        if (!FlipBitmap(finalBitmap.get(), record.flipVertical != 0, record.flipHorizontal != 0))
             return false;
     }
     if (record.shadowOn)
@@ -382,21 +392,21 @@ bool GraphicObject::BuildShadow()
         shadowBitmap.reset();
     if (!shadowBitmap)
         shadowBitmap = NewArgbBitmap(shadowRect.Width, shadowRect.Height);
-    else if (!ClearBitmap(shadowBitmap.get()))
-        return false;
     if (!shadowBitmap)
         return false;
 
-    Gdiplus::Graphics graphics(shadowBitmap.get());
-    if (graphics.GetLastStatus() != Gdiplus::Ok)
-        return false;
-    Gdiplus::ImageAttributes opacity;
-    const ColorMatrix matrix = OpacityMatrix(static_cast<uint8_t>(record.shadowColor >> 24));
-    opacity.SetColorMatrix(&matrix, Gdiplus::ColorMatrixFlagsDefault, Gdiplus::ColorAdjustTypeDefault);
-    const Gdiplus::Rect target(2 * pad, 2 * pad, width, height);
-    if (graphics.DrawImage(finalBitmap.get(), target, 0, 0, width, height, Gdiplus::UnitPixel, &opacity) !=
-        Gdiplus::Ok)
-        return false;
+    {
+        // The silhouette with the shadow's opacity, placed by bytes: it is
+        // what drawing through an alpha-scaling colour matrix gives, without
+        // its cost.
+        BitmapLock from(finalBitmap.get(), BitmapLock::Access::Read);
+        BitmapLock to(shadowBitmap.get());
+        if (!from.IsLocked() || !to.IsLocked())
+            return false;
+        ShadowPixels::Silhouette(from.Pixels(), to.Pixels(), 2 * pad, record.shadowColor);
+        if (!to.Unlock())
+            return false;
+    }
     return BlurShadow();
 }
 

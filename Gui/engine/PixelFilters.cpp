@@ -3,7 +3,6 @@
 #include <emmintrin.h>
 #include "Convolution3x3.h"
 #include "ExpLineFilter.h"
-#include "FilterBuffer.h"
 #include "SmoothstepTable.h"
 
 namespace {
@@ -25,16 +24,31 @@ void ForEachPixel(const PixelBuffer& pixels, const VectorOp& vectorOp, const Pix
     }
 }
 
-// Writes the width pixels of source into target in reverse order.
-void ReverseRow(std::uint32_t* target, const std::uint32_t* source, int width)
+inline __m128i Reversed(__m128i fourPixels)
+{
+    return _mm_shuffle_epi32(fourPixels, _MM_SHUFFLE(0, 1, 2, 3));
+}
+
+// Exchanges pixel x of row a with pixel x of row b (mirrored: pixel
+// width - 1 - x of row b) for x in [0, count); a and b may be the same row
+// when count covers only its first half.
+void SwapRows(std::uint32_t* a, std::uint32_t* b, int width, int count, bool mirrored)
 {
     int x = 0;
-    for (; x + 4 <= width; x += 4) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + width - x - 4));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(target + x), _mm_shuffle_epi32(v, _MM_SHUFFLE(0, 1, 2, 3)));
+    for (; x + 4 <= count; x += 4) {
+        __m128i* left = reinterpret_cast<__m128i*>(a + x);
+        __m128i* right = reinterpret_cast<__m128i*>(mirrored ? b + width - x - 4 : b + x);
+        const __m128i first = _mm_loadu_si128(left);
+        const __m128i second = _mm_loadu_si128(right);
+        _mm_storeu_si128(left, mirrored ? Reversed(second) : second);
+        _mm_storeu_si128(right, mirrored ? Reversed(first) : first);
     }
-    for (; x < width; ++x)
-        target[x] = source[width - 1 - x];
+    for (; x < count; ++x) {
+        std::uint32_t& other = mirrored ? b[width - 1 - x] : b[x];
+        const std::uint32_t kept = a[x];
+        a[x] = other;
+        other = kept;
+    }
 }
 
 std::uint8_t GrayOf(std::uint32_t pixel)
@@ -121,38 +135,21 @@ void GrayScalePixels(const PixelBuffer& pixels)
 
 bool FlipPixels(const PixelBuffer& pixels, bool vertical, bool horizontal)
 {
-    if ((!vertical && !horizontal) || pixels.IsEmpty())
+    if (!vertical && !horizontal)
         return true;
-    FilterBuffer<std::uint32_t> line;
-    if (!line.Reserve(static_cast<std::size_t>(pixels.width)))
-        return false;
-    std::uint32_t* saved = line.Data();
-    const std::size_t bytes = pixels.RowBytes();
+    const int width = pixels.width;
     for (int top = 0, bottom = pixels.height - 1; top <= bottom; ++top, --bottom) {
         std::uint32_t* upper = pixels.PixelRow(top);
         std::uint32_t* lower = pixels.PixelRow(bottom);
         if (!vertical) {
-            // Mirror each row on its own; the loop meets in the middle.
-            std::memcpy(saved, upper, bytes);
-            ReverseRow(upper, saved, pixels.width);
-            if (top != bottom) {
-                std::memcpy(saved, lower, bytes);
-                ReverseRow(lower, saved, pixels.width);
-            }
-        } else if (!horizontal) {
-            if (top == bottom)
-                break;
-            std::memcpy(saved, upper, bytes);
-            std::memcpy(upper, lower, bytes);
-            std::memcpy(lower, saved, bytes);
-        } else {
-            std::memcpy(saved, upper, bytes);
-            if (top == bottom) {
-                ReverseRow(upper, saved, pixels.width);
-            } else {
-                ReverseRow(upper, lower, pixels.width);
-                ReverseRow(lower, saved, pixels.width);
-            }
+            // Each row mirrored on its own, from both ends to the middle.
+            SwapRows(upper, upper, width, width / 2, true);
+            if (top != bottom)
+                SwapRows(lower, lower, width, width / 2, true);
+        } else if (top != bottom) {
+            SwapRows(upper, lower, width, width, horizontal);
+        } else if (horizontal) {
+            SwapRows(upper, upper, width, width / 2, true);
         }
     }
     return true;

@@ -1,6 +1,7 @@
 #include "ShadowPixels.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "ExpLineFilter.h"
 #include "SmoothstepTable.h"
@@ -20,6 +21,22 @@ bool Padding(float radius, int32_t width, int32_t height, int32_t maxSide, int32
         return false;
     pad = static_cast<int32_t>(padding);
     return true;
+}
+
+void Silhouette(const PixelBuffer& source, const PixelBuffer& target, int32_t offset, uint32_t argb)
+{
+    for (int y = 0; y < target.height; ++y)
+        std::memset(target.Row(y), 0, target.RowBytes());
+    const uint32_t opacity = argb >> 24;
+    const uint32_t colour = argb & 0x00FFFFFFu;
+    for (int y = 0; y < source.height; ++y) {
+        const uint32_t* from = source.PixelRow(y);
+        uint32_t* to = target.PixelRow(y + offset) + offset;
+        for (int x = 0; x < source.width; ++x) {
+            const uint32_t alpha = ((from[x] >> 24) * opacity + 127u) / 255u;
+            to[x] = alpha << 24 | colour;
+        }
+    }
 }
 
 void Recolor(const PixelBuffer& pixels, uint32_t argb)

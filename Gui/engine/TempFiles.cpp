@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "SystemUtilities.h"
+
 namespace {
 
 wchar_t tempFolder[TempPathLength];
@@ -41,6 +43,23 @@ bool MakeIn(const wchar_t* folder, wchar_t (&path)[TempPathLength])
     return GetTempFileNameW(folder, L"LGO", 0, path) != 0;
 }
 
+// The program's own temporary folder, "UI\\Temp\\" below the program
+// folder, made when missing.
+bool ProgramTempFolder(wchar_t (&folder)[TempPathLength])
+{
+    char program[MAX_PATH];
+    if (!GetProgramFolder(program))
+        return false;
+    if (MultiByteToWideChar(CP_ACP, 0, program, -1, folder, TempPathLength) == 0)
+        return false;
+    const wchar_t below[] = L"UI\\Temp\\";
+    const size_t length = wcslen(folder);
+    if (length + wcslen(below) >= TempPathLength)
+        return false;
+    wcscpy(folder + length, below);
+    return CreateDirectoryW(folder, nullptr) || GetLastError() == ERROR_ALREADY_EXISTS;
+}
+
 } // namespace
 
 void SetTempFileFolder(const wchar_t* folder)
@@ -53,6 +72,9 @@ void SetTempFileFolder(const wchar_t* folder)
 bool MakeTempFileName(wchar_t (&path)[TempPathLength])
 {
     if (MakeIn(tempFolder, path))
+        return true;
+    wchar_t programFolder[TempPathLength];
+    if (tempFolder[0] == 0 && ProgramTempFolder(programFolder) && MakeIn(programFolder, path))
         return true;
     wchar_t systemFolder[TempPathLength + 1];
     const DWORD length = GetTempPathW(TempPathLength + 1, systemFolder);

@@ -6,6 +6,8 @@ UIWindowApp* appWindow = nullptr;
 
 } // namespace
 
+MSG UIWindowApp::currentMessage{};
+
 UIWindowApp::UIWindowApp() : UIWindowApp("App") {}
 
 UIWindowApp::UIWindowApp(const char* name)

@@ -15,6 +15,9 @@ public:
     // The module of the program's resources, set by the entry.
     HINSTANCE module = nullptr;
     char appName[1024] = {};
+
+    // The message the main loop is handling, copied before anything sees it.
+    static MSG currentMessage;
 };
 
 // The registered application window; null while there is none.

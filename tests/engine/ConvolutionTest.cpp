@@ -107,8 +107,9 @@ TEST(Convolve3x3Pixels, UniformAreasFollowTheKernelsSum)
     }
 }
 
-// Every width from 1 to 21 crosses the 16-byte steps and their tails; the
-// unusual kernels take the plain path (sums beyond 16 bits, odd divisors).
+// The widths cross the 16-byte steps, their tails and the 1024-byte chunks of
+// a row; the unusual kernels take the plain path (sums beyond 16 bits, odd
+// divisors).
 TEST(Convolve3x3Pixels, AgreesWithThePlainDefinition)
 {
     std::vector<ConvolutionKernel> kernels = {
@@ -133,7 +134,7 @@ TEST(Convolve3x3Pixels, AgreesWithThePlainDefinition)
     kernels.push_back(seventh);
 
     for (std::size_t k = 0; k < kernels.size(); ++k)
-        for (int width = 1; width <= 21; width += 4)
+        for (int width : {1, 5, 9, 13, 17, 21, 256, 259, 300})
             for (int height : {1, 2, 7}) {
                 const PixelImage input = PixelImage::Noise(width, height, static_cast<std::uint32_t>(k * 100 + width + height));
                 PixelImage image = input;

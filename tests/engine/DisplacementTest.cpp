@@ -151,8 +151,9 @@ TEST(JitterPixels, IsRepeatableAndTakesAmountsBelowOneAsOne)
 
 TEST(WarpSpherePixels, AgreesWithItsDefinitionAndKeepsCentreAndRim)
 {
-    for (int width : {8, 9, 16})
-        for (int height : {8, 5, 11}) {
+    // 300 x 70 crosses the 128 x 32 tiles in which the warps work.
+    for (int width : {8, 9, 16, 300})
+        for (int height : {8, 5, 11, 70}) {
             const PixelImage input = PixelImage::Noise(width, height, static_cast<std::uint32_t>(width + height));
             PixelImage image = input;
             ASSERT_TRUE(WarpSpherePixels(image.Buffer()));

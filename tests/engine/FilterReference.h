@@ -72,26 +72,21 @@ inline PixelImage ExpFilter(const PixelImage& in, float radius, int channels, bo
     PixelImage out = in;
     const ExpCoefficients e(radius);
     for (int channel = 0; channel < channels; ++channel) {
-        const int shift = 8 * channel;
-        const auto set = [&](int x, int y, std::uint8_t v) {
-            out.At(x, y) = (out.At(x, y) & ~(0xFFu << shift)) | (std::uint32_t{v} << shift);
+        // Filters the line of n pixels at (x0 + i * stepX, y0 + i * stepY).
+        const auto filter = [&](int x0, int y0, int stepX, int stepY, int n) {
+            std::vector<std::uint8_t> line;
+            for (int i = 0; i < n; ++i)
+                line.push_back(static_cast<std::uint8_t>(out.Channel(x0 + i * stepX, y0 + i * stepY, channel)));
+            FilterLine(line, e, sharpen, amount);
+            for (int i = 0; i < n; ++i) {
+                std::uint32_t& pixel = out.At(x0 + i * stepX, y0 + i * stepY);
+                pixel = (pixel & ~(0xFFu << (8 * channel))) | (std::uint32_t{line[i]} << (8 * channel));
+            }
         };
-        for (int y = 0; y < in.Height(); ++y) {
-            std::vector<std::uint8_t> line;
-            for (int x = 0; x < in.Width(); ++x)
-                line.push_back(out.Channel(x, y, channel));
-            FilterLine(line, e, sharpen, amount);
-            for (int x = 0; x < in.Width(); ++x)
-                set(x, y, line[x]);
-        }
-        for (int x = 0; x < in.Width(); ++x) {
-            std::vector<std::uint8_t> line;
-            for (int y = 0; y < in.Height(); ++y)
-                line.push_back(out.Channel(x, y, channel));
-            FilterLine(line, e, sharpen, amount);
-            for (int y = 0; y < in.Height(); ++y)
-                set(x, y, line[y]);
-        }
+        for (int y = 0; y < in.Height(); ++y)
+            filter(0, y, 1, 0, in.Width());
+        for (int x = 0; x < in.Width(); ++x)
+            filter(x, 0, 0, 1, in.Height());
     }
     return out;
 }

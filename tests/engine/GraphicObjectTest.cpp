@@ -9,6 +9,7 @@
 #include "MemorySink.h"
 #include "MemorySource.h"
 #include "PlatformHooks.h"
+#include "ScopedPlatformHooks.h"
 #include "ProbeObject.h"
 #include "TempFiles.h"
 #include "TempFolder.h"
@@ -60,6 +61,8 @@ public:
 
 // Counts the message boxes instead of showing them.
 class MessageBoxCounter {
+    ScopedPlatformHooks restore;
+
 public:
     MessageBoxCounter()
     {
@@ -71,8 +74,6 @@ public:
             return IDOK;
         };
     }
-    ~MessageBoxCounter() { PlatformHooks::RestoreDefaults(); }
-
     static int count;
     static std::string lastText;
 };

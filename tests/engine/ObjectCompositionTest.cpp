@@ -169,6 +169,42 @@ TEST(ObjectCompositionTest, RadialGradientGoesFromTheCentreToTheSurround)
     }
 }
 
+TEST(ObjectCompositionTest, GradientBrushesCarryTheirSettings)
+{
+    // Wine draws neither the gamma flag nor a path blend; the brushes must
+    // still carry them for GDI+ that does.
+    ProbeObject linear(ObjectType::Image, 200, 100);
+    UseBrush(linear, BrushKind::LinearGradient, red, blue, 4.0f);
+    linear.Record().brush.gammaCorrection = 1;
+    linear.Record().brush.angle = 45.0f;
+    ASSERT_TRUE(Prepared(linear));
+    auto* gradient = static_cast<Gdiplus::LinearGradientBrush*>(linear.GetFillBrush());
+    ASSERT_EQ(gradient->GetType(), Gdiplus::BrushTypeLinearGradient);
+    EXPECT_TRUE(gradient->GetGammaCorrection());
+    EXPECT_EQ(gradient->GetWrapMode(), Gdiplus::WrapModeTileFlipXY);
+    Gdiplus::RectF square;
+    ASSERT_EQ(gradient->GetRectangle(&square), Gdiplus::Ok);
+    EXPECT_EQ(square.Width, 50.0f);
+    EXPECT_EQ(square.Height, 50.0f);
+
+    ProbeObject radial(ObjectType::Image, 30, 40);
+    UseBrush(radial, BrushKind::RadialGradient, red, blue, 1.0f);
+    radial.Record().brush.gammaCorrection = 1;
+    ASSERT_TRUE(Prepared(radial));
+    auto* path = static_cast<Gdiplus::PathGradientBrush*>(radial.GetFillBrush());
+    ASSERT_EQ(path->GetType(), Gdiplus::BrushTypePathGradient);
+    EXPECT_TRUE(path->GetGammaCorrection());
+    EXPECT_EQ(path->GetBlendCount(), 10);
+    Gdiplus::Color centre;
+    ASSERT_EQ(path->GetCenterColor(&centre), Gdiplus::Ok);
+    EXPECT_EQ(centre.GetValue(), red);
+    Gdiplus::RectF bounds;
+    ASSERT_EQ(path->GetRectangle(&bounds), Gdiplus::Ok);
+    EXPECT_NEAR(bounds.Width, 50.0f, 0.01f);
+    EXPECT_NEAR(bounds.X, -10.0f, 0.01f);
+    EXPECT_NEAR(bounds.Y, -5.0f, 0.01f);
+}
+
 TEST(ObjectCompositionTest, RadialBlendStopsFollowTheSine)
 {
     GrowArray<float> positions;
@@ -455,6 +491,26 @@ TEST(ObjectCompositionTest, TheShadowIsDrawnAtItsOffsetBehindTheObject)
     const int edge = ChannelOf(PixelAt(&page, 80, 69), 24);
     EXPECT_GT(edge, 0);
     EXPECT_LT(edge, 255);
+}
+
+TEST(ObjectCompositionTest, TheShadowTurnsAboutItsOwnCentre)
+{
+    ProbeObject object(ObjectType::Image, 40, 10);
+    object.SetBase(0xFFFFFFFFu);
+    object.Record().centerX = 100.0f;
+    object.Record().centerY = 60.0f;
+    object.Record().angle = 90.0f;
+    object.Record().shadowOn = 1;
+    object.Record().shadowColor = 0xFF0000FFu;
+    object.Record().shadowOffsetY = 80.0f;
+    Gdiplus::Bitmap page(200, 200, PixelFormat32bppARGB);
+    Gdiplus::Graphics graphics(&page);
+    ASSERT_TRUE(object.Draw(graphics));
+    // Upright 10 x 40 about (100, 140), not turned about the object's centre.
+    EXPECT_TRUE(PixelNear(&page, 100, 123, 0xFF0000FFu, 0));
+    EXPECT_TRUE(PixelNear(&page, 100, 157, 0xFF0000FFu, 0));
+    EXPECT_EQ(ChannelOf(PixelAt(&page, 85, 140), 24), 0);
+    EXPECT_TRUE(PixelNear(&page, 100, 45, 0xFFFFFFFFu, 3));
 }
 
 TEST(ObjectCompositionTest, ShadowRadiiFromFilesCannotSizeAHugeBitmap)

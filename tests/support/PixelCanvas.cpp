@@ -46,3 +46,12 @@ RECT PixelCanvas::BoundsOfAllBut(COLORREF color) const
     }
     return box.right > box.left ? box : RECT{0, 0, 0, 0};
 }
+
+int PixelCanvas::CountAllBut(COLORREF color) const
+{
+    int count = 0;
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x)
+            count += At(x, y) != color;
+    return count;
+}

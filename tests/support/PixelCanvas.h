@@ -19,6 +19,7 @@ public:
     COLORREF At(int x, int y) const;
     // The bounding box of the pixels that differ from the colour; empty when none.
     RECT BoundsOfAllBut(COLORREF color) const;
+    int CountAllBut(COLORREF color) const;
 
 private:
     int width_;
