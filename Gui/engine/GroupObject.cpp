@@ -115,7 +115,7 @@ bool GroupObject::BuildGroupBitmap()
 {
     groupBitmap_.reset();
     ShadowsOff shadows(children_);
-    if (!shadows.IsOk() && children_.GetCount() > 0)
+    if (!shadows.IsOk())
         return false;
     Gdiplus::PointF low(0.0f, 0.0f);
     Gdiplus::PointF high(0.0f, 0.0f);
