@@ -2,15 +2,14 @@
 // traced glyph outline, the layout's warp and the scaled final path, one
 // thread, the median of several runs. Prints one line per layout:
 // "text<TAB>layout<TAB>milliseconds per build".
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <vector>
 #include <windows.h>
 #include <gdiplus.h>
+#include "BenchTiming.h"
 #include "GdiplusSession.h"
 #include "TextObject.h"
 
@@ -25,26 +24,6 @@ struct Layout {
     TextKind kind;
     float params[8];
 };
-
-double MedianMilliseconds(TextObject& object)
-{
-    LARGE_INTEGER frequency;
-    QueryPerformanceFrequency(&frequency);
-    std::vector<double> times;
-    for (int run = 0; run < runs; ++run) {
-        LARGE_INTEGER start;
-        LARGE_INTEGER end;
-        QueryPerformanceCounter(&start);
-        const bool built = object.RebuildPaths(true, true, true);
-        QueryPerformanceCounter(&end);
-        if (!built)
-            return -1.0;
-        times.push_back(1000.0 * static_cast<double>(end.QuadPart - start.QuadPart) /
-                        static_cast<double>(frequency.QuadPart));
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 } // namespace
 
@@ -75,7 +54,7 @@ int main()
         record.kind = static_cast<int32_t>(layout.kind);
         for (int32_t i = 0; i < TextRecord::ParamCount; ++i)
             record.SetParam(i, layout.params[i]);
-        const double ms = MedianMilliseconds(object);
+        const double ms = MedianMilliseconds(runs, [&]() { return object.RebuildPaths(true, true, true); });
         if (ms < 0.0) {
             std::fprintf(stderr, "building the outline failed: %s\n", layout.name);
             ++failed;

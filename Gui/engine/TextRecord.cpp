@@ -13,30 +13,43 @@ void CopyTerminated(Char (&target)[N], const Char* value, size_t length)
     std::memset(target + kept, 0, (N - kept) * sizeof(Char));
 }
 
+// The parameter slots are unaligned 4-byte fields.
+template <typename T>
+T LoadSlot(const uint8_t* slots, int32_t i)
+{
+    static_assert(sizeof(T) == 4, "a parameter slot");
+    T value;
+    std::memcpy(&value, slots + 4 * i, sizeof(value));
+    return value;
+}
+
+template <typename T>
+void StoreSlot(uint8_t* slots, int32_t i, T value)
+{
+    static_assert(sizeof(T) == 4, "a parameter slot");
+    std::memcpy(slots + 4 * i, &value, sizeof(value));
+}
+
 } // namespace
 
 float TextRecord::GetParam(int32_t i) const
 {
-    float value;
-    std::memcpy(&value, params + 4 * i, sizeof(value));
-    return value;
+    return LoadSlot<float>(params, i);
 }
 
 void TextRecord::SetParam(int32_t i, float value)
 {
-    std::memcpy(params + 4 * i, &value, sizeof(value));
+    StoreSlot(params, i, value);
 }
 
 int32_t TextRecord::GetParamInt(int32_t i) const
 {
-    int32_t value;
-    std::memcpy(&value, params + 4 * i, sizeof(value));
-    return value;
+    return LoadSlot<int32_t>(params, i);
 }
 
 void TextRecord::SetParamInt(int32_t i, int32_t value)
 {
-    std::memcpy(params + 4 * i, &value, sizeof(value));
+    StoreSlot(params, i, value);
 }
 
 void TextRecord::SetText(const wchar_t* value)
