@@ -5,6 +5,7 @@
 #include "GdiObject.h"
 #include "Geometry.h"
 #include "MemoryDC.h"
+#include "ObjectSelection.h"
 
 namespace {
 
@@ -16,24 +17,6 @@ const uint8_t GdipCloseFlag = 0x80;
 // Character extra is an int and outlines must stay inside GDI's coordinate
 // range whatever a document says.
 const int64_t MaxCharacterExtra = 100000;
-
-// Selects an object into a DC for the scope.
-class SelectScope {
-public:
-    SelectScope(HDC dc, HGDIOBJ object) : dc_(dc), old_(SelectObject(dc, object)) {}
-    ~SelectScope()
-    {
-        if (old_)
-            SelectObject(dc_, old_);
-    }
-    SelectScope(const SelectScope&) = delete;
-    SelectScope& operator=(const SelectScope&) = delete;
-    bool IsSelected() const { return old_ != nullptr && old_ != HGDI_ERROR; }
-
-private:
-    HDC dc_;
-    HGDIOBJ old_;
-};
 
 } // namespace
 
@@ -117,7 +100,7 @@ bool TraceText(const wchar_t* text, LOGFONTA& font, float characterAngle, int32_
     GdiFont handle(CreateFontIndirectA(&font));
     if (!handle)
         return false;
-    SelectScope selected(dc.Get(), handle.Get());
+    ObjectSelection selected(dc.Get(), handle.Get());
     if (!selected.IsSelected())
         return false;
     int64_t extra = int64_t{spacing} * 6;
