@@ -123,4 +123,22 @@ TEST(GlyphOutlineTest, KeepsCharactersOutsideTheCodePage)
     EXPECT_NE(question.GetCount(), points.GetCount());
 }
 
+TEST(GlyphOutlineTest, CharacterAngleTurnsEachCharacter)
+{
+    RegisteredFont font;
+    ASSERT_TRUE(font.IsAdded());
+    LOGFONTA logFont = {};
+    std::strcpy(logFont.lfFaceName, RegisteredFont::Face);
+    GrowArray<Vector2> points;
+    GrowArray<uint8_t> types;
+    BoundsF upright;
+    BoundsF turned;
+    ASSERT_TRUE(GlyphOutline::TraceText(L"I", logFont, 0.0f, 0, 1, points, types, upright));
+    ASSERT_TRUE(GlyphOutline::TraceText(L"I", logFont, 90.0f, 0, 1, points, types, turned));
+    EXPECT_EQ(900, logFont.lfOrientation);
+    // A tall stroke lies on its side.
+    EXPECT_GT(upright.Height(), 3.0f * upright.Width());
+    EXPECT_GT(turned.Width(), 3.0f * turned.Height());
+}
+
 } // namespace
