@@ -9,6 +9,7 @@
 #include "GroupObject.h"
 #include "ImageObject.h"
 #include "TextNaming.h"
+#include "TextObject.h"
 
 namespace {
 
@@ -60,12 +61,9 @@ bool Refuse(ByteSource& source, const char* reason)
 
 bool RefuseType(ByteSource& source, int32_t type)
 {
-    switch (static_cast<ObjectType>(type)) {
-    case ObjectType::Text: return Refuse(source, "it holds a text or shape object, which this build cannot open");
-    case ObjectType::Image:
-    case ObjectType::Group: return Refuse(source, "memory ran out while reading the objects");
-    case ObjectType::None: break;
-    }
+    const auto kind = static_cast<ObjectType>(type);
+    if (kind == ObjectType::Text || kind == ObjectType::Image || kind == ObjectType::Group)
+        return Refuse(source, "memory ran out while reading the objects");
     char reason[64];
     std::snprintf(reason, sizeof(reason), "an object has the unknown type %ld", static_cast<long>(type));
     return Refuse(source, reason);
@@ -145,10 +143,10 @@ void ObjectList::Swap(ObjectList& other)
 
 GraphicObject* ObjectList::CreateObject(ObjectType type)
 {
-    // Text objects join the list through Append: this list makes pictures
-    // and groups only.
     std::unique_ptr<GraphicObject> object;
-    if (type == ObjectType::Image)
+    if (type == ObjectType::Text)
+        object.reset(new (std::nothrow) TextObject());
+    else if (type == ObjectType::Image)
         object.reset(new (std::nothrow) ImageObject());
     else if (type == ObjectType::Group)
         object.reset(new (std::nothrow) GroupObject());

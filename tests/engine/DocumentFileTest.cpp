@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -15,6 +16,7 @@
 #include "ImageObject.h"
 #include "MemorySource.h"
 #include "ObjectList.h"
+#include "TextObject.h"
 
 namespace {
 
@@ -207,6 +209,30 @@ TEST_F(DocumentFiles, RichLogoAndTemplateReopenAndSaveAgainByteIdentically)
     }
 }
 
+TEST_F(DocumentFiles, TextObjectsReopenAndSaveAgainByteIdentically)
+{
+    Document document;
+    auto* text = static_cast<TextObject*>(document.objects.CreateText());
+    ASSERT_NE(nullptr, text);
+    text->SetDefaultFont();
+    ASSERT_TRUE(text->SetText(L"Logo"));
+    ASSERT_NE(nullptr, AddPicture(document.objects, "pic.bmp", 2, RGB(1, 2, 3)));
+    // As the editor has it: shown once, which lays the text out.
+    document.objects.PrepareAll();
+    ASSERT_TRUE(Save(document, "text.vtl", true));
+
+    Document reopened;
+    ASSERT_TRUE(Load(reopened, "text.vtl"));
+    ASSERT_EQ(2, reopened.objects.GetCount());
+    EXPECT_EQ(ObjectType::Text, reopened.objects.GetAt(0)->GetType());
+    ASSERT_TRUE(Save(reopened, "again.vtl", true));
+    const std::vector<uint8_t> first = FileBytes(PathOf("text.vtl"));
+    const std::vector<uint8_t> again = FileBytes(PathOf("again.vtl"));
+    ASSERT_EQ(first.size(), again.size());
+    const auto differ = std::mismatch(first.begin(), first.end(), again.begin());
+    EXPECT_EQ(first.end(), differ.first) << "first difference at " << (differ.first - first.begin());
+}
+
 TEST_F(DocumentFiles, AnyVersionLoadsAndTopLevelObjectsAreRenamed)
 {
     Document document;
@@ -237,8 +263,6 @@ TEST_F(DocumentFiles, FailedOpenSaysWhyAndLeavesTheOpenDocumentAlone)
     const int32_t backgroundBytes = Int32At(bytes, VersionBytes + offsetof(PageRecord, embeddedImageSize));
     const size_t objectAt = VersionBytes + PageBytes + static_cast<size_t>(backgroundBytes) + 4;
 
-    std::vector<uint8_t> text = bytes;
-    PutInt32(text, objectAt, static_cast<int32_t>(ObjectType::Text));
     std::vector<uint8_t> unknown = bytes;
     PutInt32(unknown, objectAt, 9);
     std::vector<uint8_t> manyObjects = bytes;
@@ -254,12 +278,11 @@ TEST_F(DocumentFiles, FailedOpenSaysWhyAndLeavesTheOpenDocumentAlone)
     } cases[] = {
         {"empty", {}, "the file ends early"},
         {"cut in a picture", std::vector<uint8_t>(bytes.begin(), bytes.end() - 1),
-         "an embedded picture runs past the end of the file"},
+         "an embedded file runs past the end of the file"},
         {"cut in the page", std::vector<uint8_t>(bytes.begin(), bytes.begin() + 100), "the file ends early"},
-        {"text", text, "it holds a text or shape object, which this build cannot open"},
         {"unknown", unknown, "an object has the unknown type 9"},
         {"many", manyObjects, "an object count does not fit the file"},
-        {"huge picture", hugePicture, "an embedded picture runs past the end of the file"},
+        {"huge picture", hugePicture, "an embedded file runs past the end of the file"},
         {"no page size", noPage, "the page record is not valid"},
     };
 
