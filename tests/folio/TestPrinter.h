@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+
+// A PostScript printer that prints into files, installed as the default
+// printer for the whole test run and removed afterwards.
+namespace TestPrinter {
+
+constexpr const wchar_t* Name = L"Folio Test Printer";
+
+// Empty when the printer is ready, else what failed.
+const std::string& Failure();
+
+} // namespace TestPrinter
