@@ -5,6 +5,7 @@
 #include "Handles.h"
 #include "MessagePump.h"
 #include "PrintHooks.h"
+#include "PostScriptPage.h"
 #include "PrinterSettings.h"
 #include "TempFolder.h"
 #include "TestPrinter.h"
@@ -12,10 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <vector>
 
 namespace {
@@ -86,56 +84,12 @@ BOOL ChooseLandscape(PAGESETUPDLGW* dialog)
     return TRUE;
 }
 
-// Where the PostScript places the one image of a page, in device pixels.
-struct ImagePlacement
+// The test picture is red above and blue below; the page must show it so.
+void ExpectUpright(const PostScriptPage& page)
 {
-    int pages = 0;
-    int x = -1;
-    int y = -1;
-    int width = -1;
-    int height = -1;
-    bool landscape = false;
-};
-
-int CountOf(const std::string& text, const std::string& part)
-{
-    int count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
-        ++count;
-    return count;
-}
-
-ImagePlacement ReadPlacement(const std::wstring& path)
-{
-    std::ifstream file(path.c_str(), std::ios::binary);
-    std::stringstream content;
-    content << file.rdbuf();
-    const std::string ps = content.str();
-    ImagePlacement placement;
-    placement.pages = CountOf(ps, "%%Page:");
-    placement.landscape = ps.find("%%Orientation: Landscape") != std::string::npos;
-    const std::size_t page = ps.find("%%EndPageSetup");
-    const std::size_t image = ps.find("/ImageType", page);
-    if (page == std::string::npos || image == std::string::npos)
-        return placement;
-    // The image's own transformation stands between the page setup and the image.
-    std::istringstream lines(ps.substr(page, image - page));
-    std::string line;
-    while (std::getline(lines, line)) {
-        int a = 0;
-        int b = 0;
-        char word[16] = "";
-        if (std::sscanf(line.c_str(), "%d %d %15s", &a, &b, word) != 3)
-            continue;
-        if (std::string(word) == "translate") {
-            placement.x = a;
-            placement.y = b;
-        } else if (std::string(word) == "scale") {
-            placement.width = a;
-            placement.height = b;
-        }
-    }
-    return placement;
+    ASSERT_GT(page.imageHeight, 8);
+    EXPECT_EQ(page.MiddleOfRow(page.imageHeight / 4), 0xFF0000);
+    EXPECT_EQ(page.MiddleOfRow(page.imageHeight * 3 / 4), 0x0000FF);
 }
 
 class FolioAppTest : public testing::Test
@@ -308,24 +262,27 @@ TEST_F(FolioAppTest, PrintsOnePageWithThePictureCentredAtItsSize)
     Click(IDC_PRINT);
     EXPECT_EQ(printDialogs, 1);
     EXPECT_TRUE(shownMessages.empty());
-    const ImagePlacement natural = ReadPlacement(printOutput);
+    const PostScriptPage natural = ReadPostScriptPage(printOutput);
     EXPECT_EQ(natural.pages, 1);
     // At 300 dpi on a 300 dpi printer the picture keeps its pixel size.
     EXPECT_NEAR(natural.width, 1200, 4);
     EXPECT_NEAR(natural.height, 900, 4);
     EXPECT_NEAR(natural.x, (horzRes - 1200) / 2, 4);
     EXPECT_NEAR(natural.y, (vertRes - 900) / 2, 4);
+    ExpectUpright(natural);
 
     Click(IDC_STRETCH_TO_FIT);
     printOutput = PathOf("stretched.ps");
     Click(IDC_PRINT);
-    const ImagePlacement stretched = ReadPlacement(printOutput);
+    const PostScriptPage stretched = ReadPostScriptPage(printOutput);
     EXPECT_EQ(stretched.pages, 1);
     const int height = horzRes * 900 / 1200;
     EXPECT_NEAR(stretched.width, horzRes, 4);
     EXPECT_NEAR(stretched.height, height, 4);
     EXPECT_NEAR(stretched.x, 0, 4);
     EXPECT_NEAR(stretched.y, (vertRes - height) / 2, 4);
+    // The picture is flipped for the mapped context and back after each job.
+    ExpectUpright(stretched);
 }
 
 TEST_F(FolioAppTest, PageSetupChoiceReachesThePrintout)
@@ -337,7 +294,7 @@ TEST_F(FolioAppTest, PageSetupChoiceReachesThePrintout)
     Click(IDC_PAGE_SETUP);
     printOutput = PathOf("landscape.ps");
     SendMessageW(app->Frame()->Handle(), WM_COMMAND, ID_FILE_PRINT, 0);
-    const ImagePlacement placement = ReadPlacement(printOutput);
+    const PostScriptPage placement = ReadPostScriptPage(printOutput);
     EXPECT_EQ(placement.pages, 1);
     EXPECT_TRUE(placement.landscape);
     EXPECT_NEAR(placement.width, 1200, 4);
