@@ -23,6 +23,7 @@ constexpr const wchar_t* TestCompany = L"Vantorel Folio App Tests";
 std::vector<std::wstring> shownMessages;
 std::wstring printOutput;
 int printDialogs = 0;
+bool choosePageRange = false;
 
 int RecordMessage(HWND, const wchar_t* text, const wchar_t*, UINT)
 {
@@ -40,6 +41,11 @@ BOOL AnswerPrintDialog(PRINTDLGW* dialog)
     dialog->hDC = CreateDCW(names.driver.empty() ? nullptr : names.driver.c_str(), names.device.c_str(), nullptr,
                             mode.Get());
     dialog->Flags |= PD_PRINTTOFILE;
+    if (choosePageRange) {
+        dialog->Flags = (dialog->Flags & ~PD_ALLPAGES) | PD_PAGENUMS;
+        dialog->nFromPage = 1;
+        dialog->nToPage = 3;
+    }
     return dialog->hDC != nullptr;
 }
 
@@ -101,6 +107,7 @@ protected:
         ASSERT_TRUE(folder.IsReady());
         shownMessages.clear();
         printDialogs = 0;
+        choosePageRange = false;
         PrintHooks::messageBox = RecordMessage;
         PrintHooks::printDialog = AnswerPrintDialog;
         PrintHooks::printToFileDialog = AnswerPrintToFile;
@@ -129,6 +136,14 @@ protected:
         return started && app->Frame() && app->Frame()->View();
     }
 
+    // Writes a test picture into the folder and starts the program on it;
+    // empty when either failed.
+    std::wstring StartOnNewPicture(const char* name, int width, int height, float dpi)
+    {
+        const std::wstring picture = PathOf(name);
+        return WritePicture(picture, width, height, dpi) && StartOn(picture) ? picture : std::wstring();
+    }
+
     CFolioView& View() const { return *app->Frame()->View(); }
     HWND Control(int id) const { return View().Control(id); }
     bool IsEnabled(int id) const { return IsWindowEnabled(Control(id)) != FALSE; }
@@ -152,9 +167,8 @@ protected:
 
 TEST_F(FolioAppTest, PreviewOfASmallPictureOffersStretchOnly)
 {
-    const std::wstring picture = PathOf("small logo.png");
-    ASSERT_TRUE(WritePicture(picture, 1200, 900, 300.0f));
-    ASSERT_TRUE(StartOn(picture));
+    const std::wstring picture = StartOnNewPicture("small logo.png", 1200, 900, 300.0f);
+    ASSERT_FALSE(picture.empty());
     EXPECT_TRUE(shownMessages.empty());
 
     wchar_t title[64] = L"";
@@ -235,9 +249,8 @@ TEST_F(FolioAppTest, EmptyOrOverlongCommandLineIsReported)
 
 TEST_F(FolioAppTest, PrinterThatCannotDrawIsReportedOnce)
 {
-    const std::wstring picture = PathOf("logo.png");
-    ASSERT_TRUE(WritePicture(picture, 200, 100, 96.0f));
-    ASSERT_TRUE(StartOn(picture));
+    const std::wstring picture = StartOnNewPicture("logo.png", 200, 100, 96.0f);
+    ASSERT_FALSE(picture.empty());
     PrintHooks::pageSetupDialog = ChooseMissingPrinter;
     Click(IDC_PAGE_SETUP);
     for (int paint = 0; paint < 4; ++paint)
@@ -249,9 +262,8 @@ TEST_F(FolioAppTest, PrinterThatCannotDrawIsReportedOnce)
 
 TEST_F(FolioAppTest, PrintsOnePageWithThePictureCentredAtItsSize)
 {
-    const std::wstring picture = PathOf("logo to print.png");
-    ASSERT_TRUE(WritePicture(picture, 1200, 900, 300.0f));
-    ASSERT_TRUE(StartOn(picture));
+    const std::wstring picture = StartOnNewPicture("logo to print.png", 1200, 900, 300.0f);
+    ASSERT_FALSE(picture.empty());
     const OwnedDC printer = app->CreatePrinterDC();
     ASSERT_TRUE(printer);
     const int horzRes = GetDeviceCaps(printer.Get(), HORZRES);
@@ -285,13 +297,14 @@ TEST_F(FolioAppTest, PrintsOnePageWithThePictureCentredAtItsSize)
     ExpectUpright(stretched);
 }
 
-TEST_F(FolioAppTest, PageSetupChoiceReachesThePrintout)
+TEST_F(FolioAppTest, PageSetupChoiceReachesThePrintoutOfOnePage)
 {
-    const std::wstring picture = PathOf("wide.png");
-    ASSERT_TRUE(WritePicture(picture, 600, 300, 150.0f));
-    ASSERT_TRUE(StartOn(picture));
+    const std::wstring picture = StartOnNewPicture("wide.png", 600, 300, 150.0f);
+    ASSERT_FALSE(picture.empty());
     PrintHooks::pageSetupDialog = ChooseLandscape;
     Click(IDC_PAGE_SETUP);
+    // Whatever range the dialog returns, a job is one page.
+    choosePageRange = true;
     printOutput = PathOf("landscape.ps");
     SendMessageW(app->Frame()->Handle(), WM_COMMAND, ID_FILE_PRINT, 0);
     const PostScriptPage placement = ReadPostScriptPage(printOutput);
