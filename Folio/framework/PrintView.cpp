@@ -79,7 +79,9 @@ bool PrintView::PrintPages(PrintInfo& info)
     document.lpszDocName = App().Title().c_str();
     document.lpszOutput = info.outputFile.empty() ? nullptr : info.outputFile.c_str();
     if (StartDocW(dc, &document) <= 0) {
-        App().ShowMessage(App().MainWindow(), L"Can not start the print job.");
+        // The driver asks the abort procedure already while the job starts.
+        if (!cancelBox.Cancelled())
+            App().ShowMessage(App().MainWindow(), L"Can not start the print job.");
         return false;
     }
     bool printed = true;

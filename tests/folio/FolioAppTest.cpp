@@ -49,12 +49,47 @@ BOOL AnswerPrintDialog(PRINTDLGW* dialog)
     return dialog->hDC != nullptr;
 }
 
+std::wstring openedFile;
+
+BOOL AnswerOpenFile(OPENFILENAMEW* dialog)
+{
+    if (openedFile.size() >= dialog->nMaxFile)
+        return FALSE;
+    wcscpy(dialog->lpstrFile, openedFile.c_str());
+    return TRUE;
+}
+
 BOOL AnswerPrintToFile(OPENFILENAMEW* dialog)
 {
     if (printOutput.size() >= dialog->nMaxFile)
         return FALSE;
     wcscpy(dialog->lpstrFile, printOutput.c_str());
     return TRUE;
+}
+
+BOOL CALLBACK PressCancelOfPrintingBox(HWND window, LPARAM)
+{
+    wchar_t className[16] = L"";
+    GetClassNameW(window, className, 16);
+    if (std::wstring(className) != L"#32770" || !GetDlgItem(window, IDC_PRINTING_DEVICE))
+        return TRUE;
+    SendMessageW(window, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(window, IDCANCEL)));
+    return FALSE;
+}
+
+// Runs from the messages that the abort procedure lets through while a job prints.
+void CALLBACK CancelRunningJob(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    KillTimer(nullptr, timer);
+    EnumThreadWindows(GetCurrentThreadId(), PressCancelOfPrintingBox, 0);
+}
+
+// The user presses Cancel in the printing box as soon as it shows.
+BOOL AnswerPrintToFileThenCancel(OPENFILENAMEW* dialog)
+{
+    SetTimer(nullptr, 0, 0, CancelRunningJob);
+    return AnswerPrintToFile(dialog);
 }
 
 HGLOBAL MakeDeviceNames(const std::wstring& driver, const std::wstring& device, const std::wstring& port)
@@ -191,6 +226,14 @@ TEST_F(FolioAppTest, PreviewOfASmallPictureOffersStretchOnly)
     Click(IDC_STRETCH_TO_FIT);
     EXPECT_FALSE(IsChecked(IDC_STRETCH_TO_FIT));
     EXPECT_EQ(app->RecentFiles().Entries().front(), picture);
+
+    // Opening another file only remembers it: the picture stays.
+    PrintHooks::openFileDialog = AnswerOpenFile;
+    openedFile = PathOf("other.png");
+    SendMessageW(app->Frame()->Handle(), WM_COMMAND, ID_FILE_OPEN, 0);
+    EXPECT_EQ(app->RecentFiles().Entries().front(), openedFile);
+    EXPECT_EQ(app->Picture()->GetWidth(), 1200u);
+    EXPECT_TRUE(IsEnabled(IDC_PRINT));
 }
 
 TEST_F(FolioAppTest, LargePictureShrinksOnceOnItsOwn)
@@ -312,6 +355,18 @@ TEST_F(FolioAppTest, PageSetupChoiceReachesThePrintoutOfOnePage)
     EXPECT_TRUE(placement.landscape);
     EXPECT_NEAR(placement.width, 1200, 4);
     EXPECT_NEAR(placement.height, 600, 4);
+}
+
+TEST_F(FolioAppTest, CancelledJobPrintsNoPageAndGivesTheWindowBack)
+{
+    ASSERT_FALSE(StartOnNewPicture("cancelled.png", 300, 200, 72.0f).empty());
+    PrintHooks::printToFileDialog = AnswerPrintToFileThenCancel;
+    printOutput = PathOf("cancelled.ps");
+    Click(IDC_PRINT);
+    EXPECT_EQ(printDialogs, 1);
+    EXPECT_EQ(shownMessages, std::vector<std::wstring>());
+    EXPECT_EQ(ReadPostScriptPage(printOutput).pages, 0);
+    EXPECT_TRUE(IsWindowEnabled(app->Frame()->Handle()));
 }
 
 } // namespace
