@@ -32,7 +32,7 @@ bool CFolioApp::InitInstance(std::wstring_view arguments)
     InitCommonControlsEx(&controls);
 
     const PicturePath picture = PicturePathFrom(arguments);
-    const bool loaded = LoadPicture(picture);
+    const bool loaded = picture.status == PicturePathStatus::Ok && m_pImage.Load(picture.path);
 
     SetRegistryKey(registryKey_);
     LoadStdProfileSettings(4);
@@ -64,19 +64,8 @@ int CFolioApp::ExitInstance(int exitCode)
     frame_.reset();
     SetMainWindow(nullptr, nullptr);
     const int result = FrameworkApp::ExitInstance(exitCode);
-    m_pImage.reset();
+    m_pImage.Release();
     return result;
-}
-
-bool CFolioApp::LoadPicture(const PicturePath& picture)
-{
-    if (picture.status != PicturePathStatus::Ok)
-        return false;
-    auto bitmap = std::make_unique<Gdiplus::Bitmap>(picture.path.c_str(), FALSE);
-    if (bitmap->GetLastStatus() != Gdiplus::Ok || bitmap->GetWidth() == 0 || bitmap->GetHeight() == 0)
-        return false;
-    m_pImage = std::move(bitmap);
-    return true;
 }
 
 bool CFolioApp::CheckDefaultPrinter()

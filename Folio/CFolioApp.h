@@ -1,6 +1,7 @@
 #pragma once
 #include "CommandLine.h"
 #include "FrameworkApp.h"
+#include "PictureFile.h"
 
 #include <windows.h>
 #include <gdiplus.h>
@@ -20,7 +21,7 @@ public:
     ~CFolioApp() override;
 
     // None when the picture could not be loaded.
-    Gdiplus::Bitmap* Picture() const { return m_pImage.get(); }
+    Gdiplus::Bitmap* Picture() const { return m_pImage.Bitmap(); }
     CMainFrame* Frame() const { return frame_.get(); }
 
 protected:
@@ -28,10 +29,9 @@ protected:
     int ExitInstance(int exitCode) override;
 
 private:
-    bool LoadPicture(const PicturePath& picture);
     bool CheckDefaultPrinter();
 
     std::wstring registryKey_;
-    std::unique_ptr<Gdiplus::Bitmap> m_pImage;
+    PictureFile m_pImage;
     std::unique_ptr<CMainFrame> frame_;
 };

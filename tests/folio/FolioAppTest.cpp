@@ -215,6 +215,10 @@ TEST_F(FolioAppTest, PreviewOfASmallPictureOffersStretchOnly)
     EXPECT_EQ(frame.bottom - frame.top, 600);
     EXPECT_EQ(GetWindowLongW(app->Frame()->Handle(), GWL_STYLE) & (WS_THICKFRAME | WS_MAXIMIZEBOX | WS_MINIMIZEBOX), 0);
 
+    // The file stays the editor's: it may delete it while the picture is shown.
+    EXPECT_TRUE(DeleteFileW(picture.c_str()));
+    Repaint();
+
     EXPECT_TRUE(IsEnabled(IDC_PRINT));
     EXPECT_TRUE(IsEnabled(IDC_PAGE_SETUP));
     EXPECT_TRUE(IsEnabled(IDC_STRETCH_TO_FIT));
