@@ -373,4 +373,19 @@ TEST_F(FolioAppTest, CancelledJobPrintsNoPageAndGivesTheWindowBack)
     EXPECT_TRUE(IsWindowEnabled(app->Frame()->Handle()));
 }
 
+TEST_F(FolioAppTest, WithoutPrinterTheProgramSaysSoAndEndsWithCodeZero)
+{
+    const std::wstring picture = PathOf("unprinted.png");
+    ASSERT_TRUE(WritePicture(picture, 100, 100, 96.0f));
+    TestPrinter::Remove();
+    app = std::make_unique<CFolioApp>(TestCompany);
+    const int exitCode = app->Run(GetModuleHandleW(nullptr), picture);
+    const std::string reinstalled = TestPrinter::Install();
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(shownMessages, std::vector<std::wstring>{L"Can not find printer"});
+    EXPECT_EQ(app->Frame(), nullptr);
+    app.reset();
+    ASSERT_EQ(reinstalled, "");
+}
+
 } // namespace

@@ -96,8 +96,8 @@ void RemovePrinter()
 class TestPrinterEnvironment : public testing::Environment
 {
 public:
-    void SetUp() override { failure = InstallPrinter(); }
-    void TearDown() override { RemovePrinter(); }
+    void SetUp() override { TestPrinter::Install(); }
+    void TearDown() override { TestPrinter::Remove(); }
 };
 
 [[maybe_unused]] testing::Environment* const environment =
@@ -107,5 +107,17 @@ public:
 
 const std::string& TestPrinter::Failure()
 {
+    return failure;
+}
+
+void TestPrinter::Remove()
+{
+    RemovePrinter();
+    failure = "the test printer was removed";
+}
+
+std::string TestPrinter::Install()
+{
+    failure = InstallPrinter();
     return failure;
 }

@@ -10,4 +10,9 @@ constexpr const wchar_t* Name = L"Folio Test Printer";
 // Empty when the printer is ready, else what failed.
 const std::string& Failure();
 
+// For the tests that need no printer at all: removes the printer, and
+// installs it again with what failed, if anything.
+void Remove();
+std::string Install();
+
 } // namespace TestPrinter
