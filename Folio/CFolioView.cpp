@@ -15,7 +15,7 @@ constexpr UINT ViewChildId = 1;
 // does not open inside the paint.
 constexpr UINT WM_DRAW_FAILED = WM_APP + 1;
 
-struct ControlSpec
+struct ViewControl
 {
     int id;
     const wchar_t* caption;
@@ -23,7 +23,7 @@ struct ControlSpec
     RECT placement;
 };
 
-constexpr ControlSpec Controls[] = {
+constexpr ViewControl Controls[] = {
     {IDC_PRINT, L"Print", BS_PUSHBUTTON, {10, 10, 110, 30}},
     {IDC_PAGE_SETUP, L"Page Setup", BS_PUSHBUTTON, {115, 10, 215, 30}},
     {IDC_STRETCH_TO_FIT, L"Stretch to fit", BS_CHECKBOX, {220, 10, 300, 30}},
@@ -100,14 +100,14 @@ LRESULT CFolioView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 LRESULT CFolioView::OnCreate()
 {
     const auto font = reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT));
-    for (const ControlSpec& spec : Controls) {
-        const HWND control = CreateWindowExW(0, L"BUTTON", spec.caption, WS_CHILD | WS_VISIBLE | WS_TABSTOP | spec.style,
-                                             0, 0, 0, 0, Handle(),
-                                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)),
-                                             app_.Instance(), nullptr);
-        if (!control)
+    for (const ViewControl& control : Controls) {
+        const DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | control.style;
+        const HWND button = CreateWindowExW(0, L"BUTTON", control.caption, style, 0, 0, 0, 0, Handle(),
+                                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)),
+                                            app_.Instance(), nullptr);
+        if (!button)
             return -1;
-        SendMessageW(control, WM_SETFONT, font, FALSE);
+        SendMessageW(button, WM_SETFONT, font, FALSE);
     }
     // A picture that did not load leaves nothing to print or fit.
     if (!app_.Picture()) {
@@ -120,9 +120,9 @@ LRESULT CFolioView::OnCreate()
 
 LRESULT CFolioView::OnSize()
 {
-    for (const ControlSpec& spec : Controls) {
-        const RECT& r = spec.placement;
-        MoveWindow(Control(spec.id), r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
+    for (const ViewControl& control : Controls) {
+        const RECT& r = control.placement;
+        MoveWindow(Control(control.id), r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
     }
     return 0;
 }

@@ -18,7 +18,10 @@ class ProfileFixture : public testing::Test
 {
 protected:
     void SetUp() override { profile.SetLocation(TestCompany, L"Print"); }
-    void TearDown() override { RegDeleteTreeW(HKEY_CURRENT_USER, (std::wstring(L"Software\\") + TestCompany).c_str()); }
+    void TearDown() override
+    {
+        RegDeleteTreeW(HKEY_CURRENT_USER, (std::wstring(L"Software\\") + TestCompany).c_str());
+    }
 
     ProfileStore profile;
 };
@@ -63,7 +66,8 @@ TEST_F(ProfileFixture, UnterminatedOrForeignValuesAreReadSafely)
     ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, key.c_str(), 0, KEY_WRITE, &opened), ERROR_SUCCESS);
     RegistryKey section(opened);
     const wchar_t unterminated[3] = {L'a', L'b', L'c'};
-    RegSetValueExW(section.Get(), L"File2", 0, REG_SZ, reinterpret_cast<const BYTE*>(unterminated), sizeof unterminated);
+    RegSetValueExW(section.Get(), L"File2", 0, REG_SZ, reinterpret_cast<const BYTE*>(unterminated),
+                   sizeof unterminated);
     const DWORD number = 7;
     RegSetValueExW(section.Get(), L"File3", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&number), sizeof number);
     EXPECT_EQ(profile.ReadString(L"Recent File List", L"File2"), L"abc");

@@ -57,7 +57,8 @@ std::string InstallPrinter()
     driver.pDataFile = ppd.data();
     driver.pConfigFile = driverFile.data();
     driver.pDefaultDataType = dataType.data();
-    if (!AddPrinterDriverExW(nullptr, 3, reinterpret_cast<BYTE*>(&driver), APD_COPY_NEW_FILES | APD_COPY_FROM_DIRECTORY))
+    const DWORD copy = APD_COPY_NEW_FILES | APD_COPY_FROM_DIRECTORY;
+    if (!AddPrinterDriverExW(nullptr, 3, reinterpret_cast<BYTE*>(&driver), copy))
         return Failed("AddPrinterDriverEx");
 
     std::wstring printerName = TestPrinter::Name, port = L"FILE:", processor = L"WinPrint";
