@@ -2,8 +2,7 @@
 
 namespace {
 
-// 2^12 pieces measure a glyph-sized curve far below a tolerance of 0.0001;
-// only rounding noise of large coordinates goes deeper.
+// 2^12 pieces measure a glyph-sized curve far below a tolerance of 0.0001.
 const int MaxHalvings = 12;
 
 struct Bezier {

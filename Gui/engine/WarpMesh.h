@@ -20,7 +20,8 @@ class GraphicsPath;
 //
 // The builders check every value they are given before it sizes the grid or
 // a loop: they fail, leaving the mesh empty, for values that are not finite
-// or out of range, and they bound the number of intervals they make.
+// or out of range and for points that would leave the float range, and they
+// bound the number of intervals they make.
 class WarpMesh {
 public:
     // The most intervals a builder makes along the arc or wave.
@@ -79,6 +80,9 @@ public:
                                                     BoundsF& result) const;
 
 private:
+    // Sums of large finite values can leave the float range: such a mesh
+    // is dropped.
+    bool KeepIfFinite();
     Vector2* PointRef(int32_t column, int32_t row) { return grid_.At(column, row); }
 
     GrowGrid<Vector2> grid_;
