@@ -2,9 +2,6 @@
 
 #include <cmath>
 #include <initializer_list>
-#include <windows.h>
-#include <objidl.h>
-#include <gdiplus.h>
 
 #include "Geometry.h"
 #include "GrowArray.h"

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <windows.h>
+#include <objidl.h>
+#include <gdiplus.h>
+
 #include <cstdint>
 #include <memory>
 
@@ -7,10 +11,6 @@
 #include "CurveBase.h"
 #include "GrowGrid.h"
 #include "Vector2.h"
-
-namespace Gdiplus {
-class GraphicsPath;
-}
 
 // The grid of points that bends an outline into its layout. Point (i, j) is
 // column i, row j: i runs with the outline's x from left to right, j with its
