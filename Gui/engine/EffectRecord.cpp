@@ -70,48 +70,57 @@ void EffectRecord::Free(EffectRecord* record)
     ::operator delete(static_cast<void*>(record));
 }
 
-bool EffectRecord::HoldsField(int32_t offset, int32_t bytes) const
+namespace {
+bool HoldsField(const EffectRecord& record, int32_t offset, size_t bytes)
 {
-    return offset >= HeaderSize && int64_t{offset} + bytes <= size;
+    return offset >= EffectRecord::HeaderSize && int64_t{offset} + int64_t(bytes) <= record.size;
 }
+
+template <typename V>
+V ReadField(const EffectRecord& record, int32_t offset)
+{
+    V value{};
+    if (HoldsField(record, offset, sizeof value))
+        std::memcpy(&value, record.Bytes() + offset, sizeof value);
+    return value;
+}
+
+template <typename V>
+void WriteField(EffectRecord& record, int32_t offset, V value)
+{
+    if (HoldsField(record, offset, sizeof value))
+        std::memcpy(record.Bytes() + offset, &value, sizeof value);
+}
+}  // namespace
 
 int32_t EffectRecord::GetInt32(int32_t offset) const
 {
-    int32_t value = 0;
-    if (HoldsField(offset, sizeof value))
-        std::memcpy(&value, Bytes() + offset, sizeof value);
-    return value;
+    return ReadField<int32_t>(*this, offset);
 }
 
 float EffectRecord::GetFloat(int32_t offset) const
 {
-    float value = 0.0f;
-    if (HoldsField(offset, sizeof value))
-        std::memcpy(&value, Bytes() + offset, sizeof value);
-    return value;
+    return ReadField<float>(*this, offset);
 }
 
 uint8_t EffectRecord::GetByte(int32_t offset) const
 {
-    return HoldsField(offset, 1) ? Bytes()[offset] : 0;
+    return ReadField<uint8_t>(*this, offset);
 }
 
 void EffectRecord::SetInt32(int32_t offset, int32_t value)
 {
-    if (HoldsField(offset, sizeof value))
-        std::memcpy(Bytes() + offset, &value, sizeof value);
+    WriteField(*this, offset, value);
 }
 
 void EffectRecord::SetFloat(int32_t offset, float value)
 {
-    if (HoldsField(offset, sizeof value))
-        std::memcpy(Bytes() + offset, &value, sizeof value);
+    WriteField(*this, offset, value);
 }
 
 void EffectRecord::SetByte(int32_t offset, uint8_t value)
 {
-    if (HoldsField(offset, 1))
-        Bytes()[offset] = value;
+    WriteField(*this, offset, value);
 }
 
 void EffectRecord::ZeroPayload()

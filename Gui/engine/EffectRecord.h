@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "EffectId.h"
@@ -59,10 +60,8 @@ struct EffectRecord {
     uint8_t* GetPluginParams();
     const uint8_t* GetPluginParams() const;
     int32_t GetPluginParamsSize() const;
-
-private:
-    bool HoldsField(int32_t offset, int32_t bytes) const;
 };
 #pragma pack(pop)
 
-static_assert(sizeof(EffectRecord) == EffectRecord::HeaderSize, "the header is two int32");
+static_assert(sizeof(EffectRecord) == EffectRecord::HeaderSize && offsetof(EffectRecord, size) == 4,
+              "the header is two packed int32");

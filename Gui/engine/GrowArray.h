@@ -6,6 +6,12 @@
 #include <new>
 #include <type_traits>
 
+// Where GrowArray storage comes from: raw heap blocks, released as raw memory.
+struct HeapBlocks {
+    static void* Allocate(size_t bytes) noexcept { return ::operator new(bytes, std::nothrow); }
+    static void Free(void* block) noexcept { ::operator delete(block); }
+};
+
 // The engine's growable array of plain data: points, bytes, pointers and
 // records. Elements are moved by copying their bytes and are never destroyed
 // one by one; an array of pointers does not own its pointees (see
@@ -14,13 +20,8 @@
 //
 // A failed growth leaves the array valid: unchanged when its contents were to
 // be kept, empty otherwise. Sizes are computed in 64 bits and a request that
-// cannot be represented fails instead of wrapping.
-// Where GrowArray storage comes from: raw heap blocks, released as raw memory.
-struct HeapBlocks {
-    static void* Allocate(size_t bytes) noexcept { return ::operator new(bytes, std::nothrow); }
-    static void Free(void* block) noexcept { ::operator delete(block); }
-};
-
+// cannot be represented fails instead of wrapping; a doubled capacity that
+// would pass INT32_MAX stops there.
 template <typename T, typename Blocks = HeapBlocks>
 class GrowArray {
     static_assert(std::is_trivially_copyable<T>::value,
