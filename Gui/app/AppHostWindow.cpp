@@ -2,6 +2,8 @@
 
 const char* const AppHostWindow::ApplicationTitle = "Vantorel";
 
+AppHostWindow::AppHostWindow() : UIWindowApp(ApplicationTitle) {}
+
 int AppHostWindow::PreRegisterClass(WNDCLASSA* windowClass)
 {
     windowClass->lpszClassName = "UIWindowApp";

@@ -1,10 +1,12 @@
 #pragma once
-#include "UIWnd.h"
+#include "UIWindowApp.h"
 
 // The program's top-level window until the main frame takes its place.
-class AppHostWindow : public UIWnd
+class AppHostWindow : public UIWindowApp
 {
 public:
+    AppHostWindow();
+
     static const char* const ApplicationTitle;
 
     int PreRegisterClass(WNDCLASSA* windowClass) override;

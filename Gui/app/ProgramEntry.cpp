@@ -4,6 +4,7 @@
 #include "AppInstance.h"
 #include "SystemUtilities.h"
 #include "ThemeResources.h"
+#include "UIWindowApp.h"
 
 #include <memory>
 #include <new>
@@ -37,6 +38,7 @@ int RunMessageLoop(HWND frame, HACCEL accelerators)
             return static_cast<int>(message.wParam);
         if (got == -1)
             return 0;
+        UIWindowApp::currentMessage = message;
         if (TranslateForFrame(frame, accelerators, &message))
             continue;
         TranslateMessage(&message);
@@ -50,9 +52,16 @@ int RunProgram(HINSTANCE instance, const char* commandLine, int showCommand)
     commandLineText = commandLine ? commandLine : "";
     RecordOsPlatform();
 
-    theme.Load(1);
+    // The application object names the program before anything is written.
     std::unique_ptr<AppHostWindow> frame(new (std::nothrow) AppHostWindow());
-    if (!frame || !frame->Create(nullptr, nullptr, -1)) {
+    if (!frame)
+        return 0;
+    frame->module = instance;
+    RegisterFileAssociation("vtl");
+    StoreInstallPath();
+
+    theme.Load(1);
+    if (!frame->Create(nullptr, nullptr, -1)) {
         theme.Release();
         return 0;
     }

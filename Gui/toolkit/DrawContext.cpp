@@ -69,6 +69,14 @@ int DrawContext::DrawTextCount(const char* text, int count, RECT* rect, UINT for
     return ::DrawTextA(hdc, text, count, rect, format);
 }
 
+int DrawContext::WithSolidBrush(const RECT& rect, COLORREF color, int(WINAPI* draw)(HDC, const RECT*, HBRUSH))
+{
+    if (!hdc)
+        return 0;
+    GdiBrush brush(CreateSolidBrush(color));
+    return brush ? draw(hdc, &rect, brush.Get()) : 0;
+}
+
 template <typename Draw>
 int DrawContext::WithTextFont(HFONT font, COLORREF color, Draw draw)
 {
@@ -125,11 +133,7 @@ int DrawContext::FrameRect(const RECT* rect, COLORREF color)
 
 int DrawContext::FrameRectCoords(int left, int top, int right, int bottom, COLORREF color)
 {
-    if (!hdc)
-        return 0;
-    GdiBrush brush(CreateSolidBrush(color));
-    const RECT rect{left, top, right, bottom};
-    return brush ? ::FrameRect(hdc, &rect, brush.Get()) : 0;
+    return WithSolidBrush(RECT{left, top, right, bottom}, color, ::FrameRect);
 }
 
 int DrawContext::FillRect(const RECT* rect, COLORREF color)
@@ -139,11 +143,7 @@ int DrawContext::FillRect(const RECT* rect, COLORREF color)
 
 int DrawContext::FillRectCoords(int left, int top, int right, int bottom, COLORREF color)
 {
-    if (!hdc)
-        return 0;
-    GdiBrush brush(CreateSolidBrush(color));
-    const RECT rect{left, top, right, bottom};
-    return brush ? ::FillRect(hdc, &rect, brush.Get()) : 0;
+    return WithSolidBrush(RECT{left, top, right, bottom}, color, ::FillRect);
 }
 
 int DrawContext::Line(int x1, int y1, int x2, int y2, COLORREF color)

@@ -46,6 +46,8 @@ public:
     UIWnd* owner = nullptr;
 
 private:
+    // FillRect or FrameRect with a temporary solid brush.
+    int WithSolidBrush(const RECT& rect, COLORREF color, int(WINAPI* draw)(HDC, const RECT*, HBRUSH));
     // Draws with a temporary font in transparent mode and, unless NoColor,
     // the colour; everything restored afterwards.
     template <typename Draw>

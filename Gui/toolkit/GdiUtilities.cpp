@@ -1,8 +1,19 @@
 #include "GdiUtilities.h"
 
+#include "AppInstance.h"
+#include "ClientDC.h"
+#include "DisplayDC.h"
+#include "DrawContext.h"
 #include "GdiObject.h"
 #include "MemoryDC.h"
 #include "ObjectSelection.h"
+#include "PlatformHooks.h"
+#include "SystemUtilities.h"
+#include "ThemeResources.h"
+#include "UIWindowApp.h"
+#include "UIWnd.h"
+
+#include <utility>
 
 namespace {
 
@@ -99,4 +110,381 @@ HFONT CreateUIFont(const char* face, int height, int weight)
 {
     const LOGFONTA font = MakeUIFontRecord(face, height, weight);
     return CreateFontIndirectA(&font);
+}
+
+namespace {
+
+// The one brush and the running counter of the dotted grid while a line is walked.
+struct GridPen
+{
+    HDC dc;
+    HBRUSH brush;
+    int counter;
+};
+
+void CALLBACK PaintGridPoint(int x, int y, LPARAM data)
+{
+    GridPen* pen = reinterpret_cast<GridPen*>(data);
+    if (pen->counter == 3) {
+        const RECT dot{x, y, x + 1, y + 1};
+        ::FillRect(pen->dc, &dot, pen->brush);
+        pen->counter = 0;
+    }
+    ++pen->counter;
+}
+
+void DrawDottedGrid(HDC dc, const RECT& area, COLORREF color)
+{
+    GdiBrush brush(CreateSolidBrush(color));
+    if (!brush)
+        return;
+    GridPen pen{dc, brush.Get(), 0};
+    const LPARAM data = reinterpret_cast<LPARAM>(&pen);
+    for (int x = area.left + 20; x < area.right; x += 20) {
+        pen.counter = 0;
+        LineDDA(x, area.top, x, area.bottom, PaintGridPoint, data);
+    }
+    for (int y = area.top + 20; y < area.bottom; y += 20) {
+        pen.counter = 0;
+        LineDDA(area.left, y, area.right, y, PaintGridPoint, data);
+    }
+}
+
+void AnimateOutline(int left, int top, int right, int bottom, COLORREF color, bool down)
+{
+    DisplayDC display;
+    if (!display)
+        return;
+    const int previousMode = SetROP2(display.Get(), R2_NOTMERGEPEN);
+    const int step = RollStepSize(top, bottom);
+    const int count = CountRollSteps(top, bottom);
+    DWORD removed = GetTicks();
+    for (int i = 0; i < count; ++i) {
+        const RECT outline =
+            down ? RECT{left, top, right, top + i * step} : RECT{left, bottom - i * step, right, bottom};
+        XorRectOutline(display.Get(), &outline, color);
+        while (GetTicks() - removed < 5) {
+        }
+        XorRectOutline(display.Get(), &outline, color);
+        removed = GetTicks();
+    }
+    SetROP2(display.Get(), previousMode);
+}
+
+int Red(COLORREF color)
+{
+    return GetRValue(color);
+}
+
+int Green(COLORREF color)
+{
+    return GetGValue(color);
+}
+
+int Blue(COLORREF color)
+{
+    return GetBValue(color);
+}
+
+} // namespace
+
+void StretchBitmap(HDC target, HBITMAP bitmap, const RECT* destination)
+{
+    if (!target || !bitmap || !destination)
+        return;
+    MemoryDC source(target);
+    if (!source)
+        return;
+    SetMapMode(source.Get(), GetMapMode(target));
+    const SIZE size = BitmapSize(bitmap);
+    ObjectSelection selection(source.Get(), bitmap);
+    SetStretchBltMode(target, COLORONCOLOR);
+    StretchBlt(target, destination->left, destination->top, destination->right - destination->left,
+               destination->bottom - destination->top, source.Get(), 0, 0, size.cx, size.cy, SRCCOPY);
+}
+
+HDC CreateDisplayDC()
+{
+    return CreateDCA("DISPLAY", nullptr, nullptr, nullptr);
+}
+
+HBITMAP CaptureScreenRect(const RECT* screenRect)
+{
+    if (!screenRect || IsRectEmpty(screenRect))
+        return nullptr;
+    DisplayDC display;
+    if (!display)
+        return nullptr;
+    RECT area = *screenRect;
+    area.left = area.left < 0 ? 0 : area.left;
+    area.top = area.top < 0 ? 0 : area.top;
+    const int screenWidth = GetDeviceCaps(display.Get(), HORZRES);
+    const int screenHeight = GetDeviceCaps(display.Get(), VERTRES);
+    area.right = area.right > screenWidth ? screenWidth : area.right;
+    area.bottom = area.bottom > screenHeight ? screenHeight : area.bottom;
+    if (IsRectEmpty(&area))
+        return nullptr;
+    const int width = area.right - area.left;
+    const int height = area.bottom - area.top;
+    GdiBitmap copy(CreateCompatibleBitmap(display.Get(), width, height));
+    MemoryDC memory(display.Get());
+    if (!copy || !memory)
+        return nullptr;
+    {
+        ObjectSelection selection(memory.Get(), copy.Get());
+        if (!BitBlt(memory.Get(), 0, 0, width, height, display.Get(), area.left, area.top, SRCCOPY))
+            return nullptr;
+    }
+    return copy.Detach();
+}
+
+void DrawDottedLine(HDC dc, int x1, int y1, int x2, int y2, COLORREF color, int width)
+{
+    if (!dc)
+        return;
+    GdiPen pen(CreatePen(PS_DOT, width, color));
+    if (!pen)
+        return;
+    ObjectSelection selection(dc, pen.Get());
+    MoveToEx(dc, x1, y1, nullptr);
+    LineTo(dc, x2, y2);
+}
+
+void FillSolidRect(HDC dc, const RECT* rect, COLORREF color)
+{
+    if (!dc || !rect)
+        return;
+    GdiBrush brush(CreateSolidBrush(color));
+    if (brush)
+        ::FillRect(dc, rect, brush.Get());
+}
+
+void FrameChildWindow(DrawContext* context, UIWnd* parent, UIWnd* child, COLORREF color, int count)
+{
+    RECT rect{};
+    if (!context || !parent || !child || !child->GetWindowRect(&rect))
+        return;
+    parent->ScreenToClient(&rect);
+    for (int i = 1; i <= count; ++i)
+        context->FrameRectCoords(rect.left - i, rect.top - i, rect.right + i, rect.bottom + i, color);
+}
+
+int CountGradientSteps(int r1, int g1, int b1, int r2, int g2, int b2)
+{
+    const int rise = MaxInt(MaxInt(r2 - r1, g2 - g1), b2 - b1);
+    return 1 + MaxInt(rise, 0);
+}
+
+std::vector<GradientBand> ComputeGradientBands(const RECT& rect, COLORREF from, COLORREF to, int direction)
+{
+    std::vector<GradientBand> bands;
+    if (direction < GradientDirection::TopToBottom || direction > GradientDirection::RightToLeft)
+        return bands;
+    const bool vertical = direction == GradientDirection::TopToBottom || direction == GradientDirection::BottomToTop;
+    const bool backwards = direction == GradientDirection::BottomToTop || direction == GradientDirection::RightToLeft;
+    const int start = vertical ? rect.top : rect.left;
+    const int end = vertical ? rect.bottom : rect.right;
+
+    int red = Red(from);
+    int green = Green(from);
+    int blue = Blue(from);
+    int count = CountGradientSteps(red, green, blue, Red(to), Green(to), Blue(to));
+    if (direction == GradientDirection::BottomToTop)
+        --count;
+    count = MaxInt(count, 1);
+    const double bandSize = (end - start) / static_cast<double>(count);
+
+    double position = backwards ? end : start;
+    for (;;) {
+        int nearEdge = static_cast<int>(position);
+        int farEdge = static_cast<int>(backwards ? position - bandSize : position + bandSize);
+        if (backwards) {
+            farEdge = MaxInt(farEdge, start);
+            std::swap(nearEdge, farEdge);
+        } else {
+            farEdge = MinInt(farEdge, end);
+        }
+        const RECT band = vertical ? RECT{rect.left, nearEdge, rect.right, farEdge}
+                                   : RECT{nearEdge, rect.top, farEdge, rect.bottom};
+        bands.push_back(GradientBand{band, RGB(red, green, blue)});
+
+        red = MinInt(red + 1, Red(to));
+        green = MinInt(green + 1, Green(to));
+        blue = MinInt(blue + 1, Blue(to));
+        if (red == Red(to) && green == Green(to) && blue == Blue(to))
+            break;
+        position += backwards ? -bandSize : bandSize;
+        if (backwards ? position < start - bandSize : position > end)
+            break;
+    }
+    return bands;
+}
+
+void FillSteppedGradient(HDC dc, const RECT* rect, COLORREF from, COLORREF to, int direction)
+{
+    if (!dc || !rect)
+        return;
+    for (const GradientBand& band : ComputeGradientBands(*rect, from, to, direction))
+        FillSolidRect(dc, &band.rect, band.color);
+}
+
+std::vector<BorderTile> LayoutDialogBorder(const RECT& client, int style, const BorderImageSource& images)
+{
+    std::vector<BorderTile> tiles;
+    // An image without a size would never advance: it is left out.
+    const auto sizeOf = [&](int image, SIZE* size) {
+        *size = images.ImageSize(image);
+        return size->cx > 0 && size->cy > 0;
+    };
+    // Edges on the far sides lie flush with the client's right or bottom.
+    const auto tileAcross = [&](int image, bool atBottom) {
+        SIZE size;
+        if (sizeOf(image, &size)) {
+            const int y = atBottom ? client.bottom - size.cy : client.top;
+            for (int x = client.left; x < client.right; x += size.cx)
+                tiles.push_back(BorderTile{image, x, y});
+        }
+    };
+    const auto tileDown = [&](int image, bool atRight) {
+        SIZE size;
+        if (sizeOf(image, &size)) {
+            const int x = atRight ? client.right - size.cx : client.left;
+            for (int y = client.top; y < client.bottom; y += size.cy)
+                tiles.push_back(BorderTile{image, x, y});
+        }
+    };
+    tileAcross(DialogBorderImage::Top, false);
+    tileDown(DialogBorderImage::Left, false);
+    tileDown(DialogBorderImage::Right, true);
+    tileAcross(DialogBorderImage::Bottom, true);
+
+    const auto corner = [&](int image, bool right, bool bottom) {
+        SIZE size;
+        if (sizeOf(image, &size))
+            tiles.push_back(BorderTile{image, right ? client.right - size.cx : client.left,
+                                       bottom ? client.bottom - size.cy : client.top});
+    };
+    corner(style == 1 ? DialogBorderImage::PanelLeftTop : DialogBorderImage::LeftTop, false, false);
+    corner(style == 1 ? DialogBorderImage::PanelRightTop : DialogBorderImage::RightTop, true, false);
+    corner(DialogBorderImage::RightBottom, true, true);
+    corner(DialogBorderImage::LeftBottom, false, true);
+    return tiles;
+}
+
+void PaintDialogBackground(UIWnd* window, DrawContext* context, int style, const BorderImageSource* images)
+{
+    RECT client{};
+    if (!window || !context || !context->hdc || !window->GetClientRect(&client))
+        return;
+    context->FillRect(&client, theme.drawParentBack);
+    if (images) {
+        for (const BorderTile& tile : LayoutDialogBorder(client, style, *images))
+            images->DrawImage(context->hdc, tile.image, tile.x, tile.y);
+    }
+    RECT inner = client;
+    InflateRect(&inner, -1, -1);
+    DrawDottedGrid(context->hdc, inner, theme.drawParentLine);
+}
+
+int RollStepSize(int top, int bottom)
+{
+    return MaxInt((bottom - top) / 15, 5);
+}
+
+int CountRollSteps(int top, int bottom)
+{
+    if (bottom <= top)
+        return 0;
+    const int step = RollStepSize(top, bottom);
+    return (bottom - top + step - 1) / step;
+}
+
+void RollDownAnimation(int left, int top, int right, int bottom, COLORREF color)
+{
+    AnimateOutline(left, top, right, bottom, color, true);
+}
+
+void RollUpAnimation(int left, int top, int right, int bottom, COLORREF color)
+{
+    AnimateOutline(left, top, right, bottom, color, false);
+}
+
+void XorRectOutline(HDC dc, const RECT* rect, COLORREF color)
+{
+    if (!rect)
+        return;
+    DrawLine(dc, rect->left, rect->top, rect->right, rect->top, color, 0);
+    DrawLine(dc, rect->right, rect->top, rect->right, rect->bottom, color, 0);
+    DrawLine(dc, rect->right, rect->bottom, rect->left, rect->bottom, color, 0);
+    DrawLine(dc, rect->left, rect->bottom, rect->left, rect->top, color, 0);
+}
+
+int GetFontLineHeight(HFONT font)
+{
+    ClientDC dc(GetAppWindowHandle());
+    if (!dc)
+        return 0;
+    ObjectSelection selection(dc.Get(), font);
+    TEXTMETRICA metrics{};
+    if (!GetTextMetricsA(dc.Get(), &metrics))
+        return 0;
+    return metrics.tmHeight + metrics.tmExternalLeading;
+}
+
+int GetTextWidth(HFONT font, const char* text)
+{
+    ClientDC dc(GetAppWindowHandle());
+    if (!dc || !text)
+        return 0;
+    ObjectSelection selection(dc.Get(), font);
+    return GetTextWidthDC(dc.Get(), text, lstrlenA(text));
+}
+
+int GetTextWidthDC(HDC dc, const char* text, int length)
+{
+    int width = 0;
+    return GetTextExtentDC(dc, text, length, &width, nullptr) ? width : 0;
+}
+
+bool GetTextExtentDC(HDC dc, const char* text, int length, int* width, int* height)
+{
+    SIZE extent{};
+    if (!dc || !text || !GetTextExtentPoint32A(dc, text, length, &extent))
+        return false;
+    if (width)
+        *width = extent.cx;
+    if (height)
+        *height = extent.cy;
+    return true;
+}
+
+int LoadResString(UINT id, char* buffer, int size)
+{
+    if (!buffer || size <= 0)
+        return 0;
+    const int length = LoadStringA(appInstance, id, buffer, size);
+    if (length <= 0) {
+        buffer[0] = '\0';
+        return 0;
+    }
+    return length;
+}
+
+const char* GetResString(UINT id)
+{
+    static char text[2000];
+    LoadResString(id, text, sizeof(text));
+    return text;
+}
+
+DWORD GetTicks()
+{
+    return PlatformHooks::tickCount();
+}
+
+void BusyWait(DWORD ms)
+{
+    const DWORD start = GetTicks();
+    while (GetTicks() - start < ms) {
+    }
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <windows.h>
 
+#include <vector>
+
 // Plain GDI drawing with temporary objects: every function creates what it
 // needs and deselects and deletes it before it returns.
 
@@ -26,3 +28,106 @@ void DrawLine(HDC dc, int x1, int y1, int x2, int y2, COLORREF color, int width)
 HFONT CreateUIFont(const char* face, int height, int weight);
 // The LOGFONTA of that recipe.
 LOGFONTA MakeUIFontRecord(const char* face, int height, int weight);
+
+class DrawContext;
+class UIWnd;
+
+// Copies the whole bitmap into the destination rectangle, stretched
+// (COLORONCOLOR).
+void StretchBitmap(HDC target, HBITMAP bitmap, const RECT* destination);
+// The display's pixels of the rectangle clipped to the screen, as a new bitmap
+// the caller deletes; null for an empty rectangle.
+HBITMAP CaptureScreenRect(const RECT* screenRect);
+// A DC of the whole display; the caller deletes it.
+HDC CreateDisplayDC();
+
+void DrawDottedLine(HDC dc, int x1, int y1, int x2, int y2, COLORREF color, int width);
+void FillSolidRect(HDC dc, const RECT* rect, COLORREF color);
+// Draws count one-pixel frames around the child, the first one pixel outside it.
+void FrameChildWindow(DrawContext* context, UIWnd* parent, UIWnd* child, COLORREF color, int count);
+
+// Gradient directions.
+namespace GradientDirection {
+constexpr int TopToBottom = 1;
+constexpr int BottomToTop = 2;
+constexpr int LeftToRight = 3;
+constexpr int RightToLeft = 4;
+} // namespace GradientDirection
+
+// One band of a stepped gradient.
+struct GradientBand
+{
+    RECT rect;
+    COLORREF color;
+};
+// Bands of one colour each, one colour step apart; the end colour itself is
+// never painted.
+void FillSteppedGradient(HDC dc, const RECT* rect, COLORREF from, COLORREF to, int direction);
+// The bands that FillSteppedGradient paints, in order (at most 256).
+std::vector<GradientBand> ComputeGradientBands(const RECT& rect, COLORREF from, COLORREF to, int direction);
+// 1 plus the largest amount by which an end channel exceeds its start channel.
+int CountGradientSteps(int r1, int g1, int b1, int r2, int g2, int b2);
+
+// The theme images of the page background's border.
+namespace DialogBorderImage {
+constexpr int LeftTop = 21;
+constexpr int Left = 22;
+constexpr int LeftBottom = 23;
+constexpr int Top = 24;
+constexpr int RightTop = 25;
+constexpr int Right = 26;
+constexpr int RightBottom = 27;
+constexpr int Bottom = 28;
+constexpr int PanelLeftTop = 30;
+constexpr int PanelRightTop = 31;
+} // namespace DialogBorderImage
+
+// Where the page background takes its border images from: their sizes (0 x 0
+// for a missing image) and a draw at natural size.
+class BorderImageSource
+{
+public:
+    virtual ~BorderImageSource() = default;
+    virtual SIZE ImageSize(int image) const = 0;
+    virtual void DrawImage(HDC dc, int image, int x, int y) const = 0;
+};
+
+// One border image at its place.
+struct BorderTile
+{
+    int image;
+    int x;
+    int y;
+};
+// The border tiles of a client rectangle in drawing order (edges, then
+// corners). An image without width or height is not tiled.
+std::vector<BorderTile> LayoutDialogBorder(const RECT& client, int style, const BorderImageSource& images);
+// Paints the page background: the theme's fill, the border of images (when a
+// source is given) and the dotted grid in the theme's line colour.
+void PaintDialogBackground(UIWnd* window, DrawContext* context, int style, const BorderImageSource* images = nullptr);
+
+// Outline animations on the display, each outline drawn and drawn again to
+// remove it (R2_NOTMERGEPEN).
+void RollDownAnimation(int left, int top, int right, int bottom, COLORREF color);
+void RollUpAnimation(int left, int top, int right, int bottom, COLORREF color);
+// The pixel step of the moving edge: a fifteenth of the height, at least 5.
+int RollStepSize(int top, int bottom);
+// How many outlines an animation over the height draws.
+int CountRollSteps(int top, int bottom);
+// The four edges in the order top, right, bottom, left.
+void XorRectOutline(HDC dc, const RECT* rect, COLORREF color);
+
+// Text measurement on a DC of the application window (the screen without one).
+int GetFontLineHeight(HFONT font);
+int GetTextWidth(HFONT font, const char* text);
+int GetTextWidthDC(HDC dc, const char* text, int length);
+bool GetTextExtentDC(HDC dc, const char* text, int length, int* width, int* height);
+
+// String table of the program's module.
+int LoadResString(UINT id, char* buffer, int size);
+// Loads into one shared buffer: the next call overwrites it.
+const char* GetResString(UINT id);
+
+DWORD GetTicks();
+// Spins without pumping messages until ms have passed.
+void BusyWait(DWORD ms);

@@ -26,12 +26,42 @@ DWORD SystemTickCount()
     return GetTickCount();
 }
 
+BOOL SystemChooseColor(CHOOSECOLORA* request)
+{
+    return ChooseColorA(request);
+}
+
+BOOL SystemGetOpenFileName(OPENFILENAMEA* request)
+{
+    return GetOpenFileNameA(request);
+}
+
+BOOL SystemGetSaveFileName(OPENFILENAMEA* request)
+{
+    return GetSaveFileNameA(request);
+}
+
+PIDLIST_ABSOLUTE SystemBrowseForFolder(BROWSEINFOA* request)
+{
+    return SHBrowseForFolderA(request);
+}
+
+DWORD SystemModuleFileName(HMODULE module, char* buffer, DWORD size)
+{
+    return GetModuleFileNameA(module, buffer, size);
+}
+
 } // namespace
 
 PlatformHooks::MessageBoxFn PlatformHooks::messageBox = SystemMessageBox;
 PlatformHooks::ShellExecuteFn PlatformHooks::shellExecute = SystemShellExecute;
 PlatformHooks::StartProgramFn PlatformHooks::startProgram = SpawnWithoutWaiting;
 PlatformHooks::TickCountFn PlatformHooks::tickCount = SystemTickCount;
+PlatformHooks::ChooseColorFn PlatformHooks::chooseColor = SystemChooseColor;
+PlatformHooks::FileNameDialogFn PlatformHooks::getOpenFileName = SystemGetOpenFileName;
+PlatformHooks::FileNameDialogFn PlatformHooks::getSaveFileName = SystemGetSaveFileName;
+PlatformHooks::BrowseForFolderFn PlatformHooks::browseForFolder = SystemBrowseForFolder;
+PlatformHooks::ModuleFileNameFn PlatformHooks::moduleFileName = SystemModuleFileName;
 
 void PlatformHooks::RestoreDefaults()
 {
@@ -39,4 +69,9 @@ void PlatformHooks::RestoreDefaults()
     shellExecute = SystemShellExecute;
     startProgram = SpawnWithoutWaiting;
     tickCount = SystemTickCount;
+    chooseColor = SystemChooseColor;
+    getOpenFileName = SystemGetOpenFileName;
+    getSaveFileName = SystemGetSaveFileName;
+    browseForFolder = SystemBrowseForFolder;
+    moduleFileName = SystemModuleFileName;
 }

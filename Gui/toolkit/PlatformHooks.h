@@ -1,10 +1,13 @@
 #pragma once
 #include <windows.h>
+#include <commdlg.h>
+#include <shlobj.h>
 
-// The calls that leave the program's own windows — modal message boxes, the
-// shell's verbs, starting another program, the clock — go through these
-// pointers, so that tests can answer them without a person, a host program or
-// real time passing. The program never changes them.
+// The calls that leave the program's own windows — modal message boxes and
+// common dialogs, the shell's verbs, starting another program, the clock, the
+// program file's own name — go through these pointers, so that tests can
+// answer them without a person, a host program, real time passing or the
+// build tree. The program never changes them.
 struct PlatformHooks
 {
     using MessageBoxFn = int (*)(HWND owner, const char* text, const char* caption, UINT type);
@@ -14,11 +17,21 @@ struct PlatformHooks
     // {program, argument}; answers -1 when it could not be started.
     using StartProgramFn = INT_PTR (*)(const char* program, const char* argument);
     using TickCountFn = DWORD (*)();
+    using ChooseColorFn = BOOL (*)(CHOOSECOLORA* request);
+    using FileNameDialogFn = BOOL (*)(OPENFILENAMEA* request);
+    // Answers the chosen item (allocated by the shell's allocator) or null.
+    using BrowseForFolderFn = PIDLIST_ABSOLUTE (*)(BROWSEINFOA* request);
+    using ModuleFileNameFn = DWORD (*)(HMODULE module, char* buffer, DWORD size);
 
     static MessageBoxFn messageBox;
     static ShellExecuteFn shellExecute;
     static StartProgramFn startProgram;
     static TickCountFn tickCount;
+    static ChooseColorFn chooseColor;
+    static FileNameDialogFn getOpenFileName;
+    static FileNameDialogFn getSaveFileName;
+    static BrowseForFolderFn browseForFolder;
+    static ModuleFileNameFn moduleFileName;
 
     static void RestoreDefaults();
 };

@@ -10,6 +10,9 @@ public:
     void Release();
 
     int themeNumber = 1;
+    // Fill and dotted grid lines of dialog-like page backgrounds.
+    COLORREF drawParentBack = RGB(247, 247, 247);
+    COLORREF drawParentLine = RGB(247, 247, 247);
     // The system arrow cursor: every toolkit window takes it when created.
     HCURSOR arrowCursor = nullptr;
 };

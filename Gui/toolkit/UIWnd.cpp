@@ -45,23 +45,30 @@ void SeedRandomOnce()
     }
 }
 
-uint64_t RandomUInt64()
+namespace {
+
+// Built from single bytes of the run-time library's generator, the first
+// byte drawn the most significant.
+template <typename Unsigned>
+Unsigned RandomFromBytes()
 {
     SeedRandomOnce();
-    // The first byte drawn is the most significant.
-    uint64_t value = static_cast<uint8_t>(rand());
-    for (int i = 0; i < 7; ++i)
-        value = (value << 8) + static_cast<uint8_t>(rand());
+    Unsigned value = static_cast<uint8_t>(rand());
+    for (size_t i = 1; i < sizeof(Unsigned); ++i)
+        value = static_cast<Unsigned>((value << 8) + static_cast<uint8_t>(rand()));
     return value;
+}
+
+} // namespace
+
+uint64_t RandomUInt64()
+{
+    return RandomFromBytes<uint64_t>();
 }
 
 uint32_t RandomUInt32()
 {
-    SeedRandomOnce();
-    uint32_t value = static_cast<uint8_t>(rand());
-    for (int i = 0; i < 3; ++i)
-        value = (value << 8) + static_cast<uint8_t>(rand());
-    return value;
+    return RandomFromBytes<uint32_t>();
 }
 
 UIWnd::UIWnd() = default;
@@ -333,8 +340,12 @@ LRESULT UIWnd::OnDrawItem(WindowMessage*) { return 0; }
 
 void UIWnd::Paint(WindowMessage*)
 {
-    if (!CanPaint())
+    // A refused paint still validates the window: left invalid, it would be
+    // sent WM_PAINT again at once, forever.
+    if (!CanPaint()) {
+        ValidateRect(hwnd, nullptr);
         return;
+    }
     DrawContext context;
     context.hdc = BeginPaint(hwnd, &context.paint);
     if (doubleBuffered)

@@ -1,0 +1,3 @@
+#include "StringList.h"
+
+StringList::~StringList() = default;

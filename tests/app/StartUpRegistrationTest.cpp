@@ -1,0 +1,60 @@
+#include "AppHostWindow.h"
+#include "AppInstance.h"
+#include "ProgramEntry.h"
+#include "RegistryTestLock.h"
+#include "ProgramFolderOverride.h"
+#include "TempFolder.h"
+#include "ThemeResources.h"
+#include "UIWindowApp.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+std::string ReadClassesRootValue(const char* subKey, const char* valueName)
+{
+    char value[1024] = {};
+    DWORD size = sizeof(value) - 1;
+    if (RegGetValueA(HKEY_CLASSES_ROOT, subKey, valueName, RRF_RT_REG_SZ, nullptr, value, &size) != ERROR_SUCCESS)
+        return "<none>";
+    return value;
+}
+
+std::string windowTitle;
+
+// Runs once the loop is going: notes the frame's title and closes it.
+void CALLBACK CloseTheFrame(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    KillTimer(nullptr, timer);
+    char title[64] = {};
+    GetWindowTextA(GetAppWindowHandle(), title, sizeof(title));
+    windowTitle = title;
+    PostMessageA(GetAppWindowHandle(), WM_CLOSE, 0, 0);
+}
+
+} // namespace
+
+TEST(ProgramEntry, StartUpRegistersTheDocumentsAndTheInstallPath)
+{
+    TempFolder folder;
+    ASSERT_TRUE(folder.IsReady());
+    ProgramFolderOverride program(folder.Path());
+    RegistryTestLock lock;
+    // Values of an earlier start elsewhere are replaced.
+    RegDeleteTreeA(HKEY_CLASSES_ROOT, "vtlfile");
+
+    const UINT_PTR timer = SetTimer(nullptr, 0, 10, CloseTheFrame);
+    ASSERT_NE(0u, timer);
+    EXPECT_EQ(0, RunProgram(GetModuleHandleA(nullptr), "", SW_HIDE));
+    theme.Load(1);
+
+    EXPECT_EQ("Vantorel", windowTitle);
+    EXPECT_EQ(nullptr, GetAppWindow());
+    EXPECT_EQ("vtlfile", ReadClassesRootValue(".vtl", nullptr));
+    EXPECT_EQ("Vantorel File", ReadClassesRootValue("vtlfile", nullptr));
+    EXPECT_EQ("\"" + folder.PathOf("Vantorel.exe") + "\" %1",
+              ReadClassesRootValue("vtlfile\\Shell\\Open\\Command", nullptr));
+    EXPECT_EQ(program.Folder(), ReadClassesRootValue("SOFTWARE\\Corvell\\Vantorel\\1", "Path"));
+}

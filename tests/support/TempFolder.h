@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+// A fresh folder under %TEMP% for one test, removed with everything in it
+// when the object goes away. Paths are Windows paths without a trailing
+// backslash.
+class TempFolder
+{
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    // False when no folder could be made; every other call then fails.
+    bool IsReady() const { return !path.empty(); }
+    const std::string& Path() const { return path; }
+    std::string PathOf(const std::string& relative) const;
+
+    // Both take paths relative to the folder and answer whether they worked.
+    bool WriteBytes(const std::string& relative, const std::string& bytes) const;
+    bool MakeFolder(const std::string& relative) const;
+
+private:
+    std::string path;
+};
