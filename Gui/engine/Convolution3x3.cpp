@@ -51,6 +51,17 @@ Convolution3x3::Convolution3x3(const ConvolutionKernel& kernel) : kernel_(kernel
     else
         sumColumns_ = &Convolution3x3::SumColumns<7, 7>;
     fast_ = kernel_.divisor != 0 && PlanFastPath();
+    switch (division_) {
+    case Division::None:
+        filterRow_ = &Convolution3x3::FilterRowFast<Division::None>;
+        break;
+    case Division::Shift:
+        filterRow_ = &Convolution3x3::FilterRowFast<Division::Shift>;
+        break;
+    case Division::Multiply:
+        filterRow_ = &Convolution3x3::FilterRowFast<Division::Multiply>;
+        break;
+    }
 }
 
 bool Convolution3x3::PlanFastPath()
@@ -130,10 +141,10 @@ bool Convolution3x3::Apply(const PixelBuffer& pixels)
                 const int whole = count & ~15;
                 (this->*sumColumns_)(rows, sums, begin, (count + 15) & ~15);
                 const std::uint8_t* centre = rows[1] + padBytes + begin;
-                FilterRowFast(centre, sums, pixels.Row(y) + begin, whole);
+                (this->*filterRow_)(centre, sums, pixels.Row(y) + begin, whole);
                 if (whole < count) {
                     std::int16_t* const tail[3] = {sums[0] + whole, sums[1] + whole, sums[2] + whole};
-                    FilterRowFast(centre + whole, tail, out, 16);
+                    (this->*filterRow_)(centre + whole, tail, out, 16);
                     std::memcpy(pixels.Row(y) + begin + whole, out, count - whole);
                 }
             }
@@ -154,19 +165,16 @@ bool Convolution3x3::Apply(const PixelBuffer& pixels)
     return true;
 }
 
+template <Convolution3x3::Division Kind>
 __m128i Convolution3x3::Divide(__m128i sums) const
 {
-    switch (division_) {
-    case Division::None:
-        return sums;
-    case Division::Shift: {
+    if (Kind == Division::Shift) {
         const __m128i bias = _mm_and_si128(_mm_srai_epi16(sums, 15), _mm_set1_epi16(static_cast<std::int16_t>(kernel_.divisor - 1)));
-        return _mm_srai_epi16(_mm_add_epi16(sums, bias), shift_);
+        return _mm_sra_epi16(_mm_add_epi16(sums, bias), _mm_cvtsi32_si128(shift_));
     }
-    case Division::Multiply: {
+    if (Kind == Division::Multiply) {
         const __m128i q = _mm_sra_epi16(_mm_mulhi_epi16(sums, _mm_set1_epi16(multiplier_)), _mm_cvtsi32_si128(shift_));
         return _mm_sub_epi16(q, _mm_srai_epi16(sums, 15));
-    }
     }
     return sums;
 }
@@ -214,6 +222,7 @@ __m128i Convolution3x3::SumColumn(int column, __m128i top, __m128i middle, __m12
     return sum;
 }
 
+template <Convolution3x3::Division Kind>
 void Convolution3x3::FilterRowFast(const std::uint8_t* centre, std::int16_t* const* sums, std::uint8_t* out, int bytes) const
 {
     const __m128i offset = _mm_set1_epi16(static_cast<std::int16_t>(kernel_.offset));
@@ -222,8 +231,8 @@ void Convolution3x3::FilterRowFast(const std::uint8_t* centre, std::int16_t* con
     for (int i = 0; i < bytes; i += 16) {
         __m128i low = _mm_add_epi16(_mm_add_epi16(load(sums[0] + i), load(sums[1] + i + 4)), load(sums[2] + i + 8));
         __m128i high = _mm_add_epi16(_mm_add_epi16(load(sums[0] + i + 8), load(sums[1] + i + 12)), load(sums[2] + i + 16));
-        low = _mm_add_epi16(Divide(low), offset);
-        high = _mm_add_epi16(Divide(high), offset);
+        low = _mm_add_epi16(Divide<Kind>(low), offset);
+        high = _mm_add_epi16(Divide<Kind>(high), offset);
         const __m128i result = _mm_packus_epi16(low, high);
         const __m128i original = _mm_loadu_si128(reinterpret_cast<const __m128i*>(centre + i));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
