@@ -1,6 +1,6 @@
 // Times the built-in effects through ApplyEffect on a 2560 x 1600 GDI+
-// bitmap, one thread, the median of several runs, and prints one line per
-// effect: "effect<TAB>name<TAB>megapixels per second".
+// bitmap, one thread, the median of at least 15 runs and of a second's worth,
+// and prints one line per effect: "effect<TAB>name<TAB>megapixels per second".
 //   filter_bench [--write FILE] [--only NAME]
 // --write first writes the picture to FILE (B, G, R, A bytes, rows top down)
 // so that other libraries can be timed on the same pixels; --only times the
@@ -21,7 +21,11 @@ namespace {
 
 constexpr int width = 2560;
 constexpr int height = 1600;
-constexpr int runs = 15;
+// At least this many runs, and more until they add up to a second, so that
+// a short burst of other work on the machine moves the median little.
+constexpr int leastRuns = 15;
+constexpr int mostRuns = 400;
+constexpr double leastSeconds = 1.0;
 
 struct RecordFree {
     void operator()(EffectRecord* record) const { EffectRecord::Free(record); }
@@ -152,7 +156,8 @@ int main(int argc, char** argv)
             return 1;
         }
         std::vector<double> times;
-        for (int run = 0; run < runs; ++run) {
+        double total = 0.0;
+        for (int run = 0; run < mostRuns && (run < leastRuns || total < leastSeconds); ++run) {
             if (!LoadInto(bitmap, picture)) {
                 std::fprintf(stderr, "cannot load the picture\n");
                 return 1;
@@ -167,6 +172,7 @@ int main(int argc, char** argv)
                 return 1;
             }
             times.push_back(Seconds(start, end, frequency));
+            total += times.back();
         }
         std::sort(times.begin(), times.end());
         std::printf("effect\t%s\t%.1f\n", effect.name, megapixels / times[times.size() / 2]);
