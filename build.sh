@@ -72,6 +72,10 @@ stop_wine_and_display() {
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
 }
 
+winepath_of() {  # a Linux path as Wine's drive Z: shows it
+  echo "Z:${1//\//\\}"
+}
+
 prepare_wine() {
   mkdir -p "$build"
   if [ ! -f "$WINEPREFIX/system.reg" ]; then
@@ -84,6 +88,7 @@ prepare_wine() {
   # CTest's output pipe open and CTest would wait for it forever.
   WINEPREFIX="$WINEPREFIX" /usr/lib/wine/wineserver64 -p 2>/dev/null || true
   "$root/tools/wine-run" wineboot </dev/null >/dev/null 2>&1 || true
+  "$root/tools/wine-run" regedit /S "$(winepath_of "$root/tools/wine-fonts.reg")" </dev/null >/dev/null 2>&1 || true
 }
 
 command=${1:-test}

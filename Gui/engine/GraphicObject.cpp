@@ -1,0 +1,476 @@
+#include "GraphicObject.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "AdjustmentMatrix.h"
+#include "BitmapFilters.h"
+#include "BitmapLock.h"
+#include "FillBrushes.h"
+#include "Geometry.h"
+#include "PlatformHooks.h"
+#include "PluginRenderHook.h"
+#include "ShadowPixels.h"
+#include "TempFiles.h"
+
+namespace {
+
+const char prepareFailedText[] = "Error preparing the bitmap";
+
+// GDI+ objects come from GdipAlloc, which answers null rather than throwing.
+std::unique_ptr<Gdiplus::Bitmap> NewArgbBitmap(int32_t width, int32_t height)
+{
+    std::unique_ptr<Gdiplus::Bitmap> bitmap(new Gdiplus::Bitmap(width, height, PixelFormat32bppARGB));
+    if (!bitmap || bitmap->GetLastStatus() != Gdiplus::Ok)
+        bitmap.reset();
+    return bitmap;
+}
+
+bool IsKnownType(int32_t type)
+{
+    return type == static_cast<int32_t>(ObjectType::Text) || type == static_cast<int32_t>(ObjectType::Image) ||
+           type == static_cast<int32_t>(ObjectType::Group);
+}
+
+// A 32-bit ARGB copy of the whole bitmap, made from its locked bytes: GDI+'s
+// Clone costs several times as much.
+std::unique_ptr<Gdiplus::Bitmap> CopyArgb(Gdiplus::Bitmap* source)
+{
+    BitmapLock from(source, BitmapLock::Access::Read);
+    if (!from.IsLocked())
+        return nullptr;
+    const PixelBuffer& pixels = from.Pixels();
+    std::unique_ptr<Gdiplus::Bitmap> copy = NewArgbBitmap(pixels.width, pixels.height);
+    if (!copy)
+        return nullptr;
+    BitmapLock to(copy.get());
+    if (!to.IsLocked())
+        return nullptr;
+    for (int y = 0; y < pixels.height; ++y)
+        std::memcpy(to.Pixels().Row(y), pixels.Row(y), pixels.RowBytes());
+    if (!to.Unlock())
+        return nullptr;
+    return copy;
+}
+
+// Draws bitmap unscaled, turned by angle about centre, centred there.
+bool DrawTurned(Gdiplus::Graphics& graphics, const Gdiplus::Matrix& saved, Gdiplus::Bitmap* bitmap,
+                const Gdiplus::Rect& size, float angle, Gdiplus::PointF centre)
+{
+    Gdiplus::Matrix turn;
+    turn.RotateAt(angle, centre);
+    graphics.SetTransform(&saved);
+    graphics.MultiplyTransform(&turn, Gdiplus::MatrixOrderPrepend);
+    const Gdiplus::RectF target(centre.X - static_cast<float>(size.Width) / 2.0f,
+                                centre.Y - static_cast<float>(size.Height) / 2.0f, static_cast<float>(size.Width),
+                                static_cast<float>(size.Height));
+    return graphics.DrawImage(bitmap, target, 0.0f, 0.0f, static_cast<float>(size.Width),
+                              static_cast<float>(size.Height), Gdiplus::UnitPixel) == Gdiplus::Ok;
+}
+
+} // namespace
+
+GraphicObject::GraphicObject()
+    : imageAttributes(new Gdiplus::ImageAttributes())
+{
+    std::memset(&record, 0, sizeof(record));
+    record.scaleX = 1.0f;
+    record.scaleY = 1.0f;
+    record.brush.cycles = 1.0f;
+    SetDefaultAdjustments();
+    std::memset(&failedRecord, 0, sizeof(failedRecord));
+}
+
+GraphicObject::~GraphicObject() = default;
+
+bool GraphicObject::Assign(const GraphicObject& other)
+{
+    return CopyFrom(other);
+}
+
+bool GraphicObject::Prepare()
+{
+    return Compose();
+}
+
+bool GraphicObject::CopyFrom(const GraphicObject& other)
+{
+    if (&other == this)
+        return true;
+    ResetCaches();
+    std::memcpy(&record, &other.record, sizeof(record));
+    return effects.CopyFrom(other.effects);
+}
+
+void GraphicObject::ResetCaches()
+{
+    ReleaseCaches();
+    ClearCachePointers();
+}
+
+void GraphicObject::ReleaseCaches()
+{
+    finalBitmap.reset();
+    shadowBitmap.reset();
+    effectsBitmap.reset();
+    baseBitmap.reset();
+    fillBrush.reset();
+    brushImage.reset();
+}
+
+void GraphicObject::ClearCachePointers()
+{
+    // The owners are already empty after ReleaseCaches; what is left is to
+    // mark everything for rebuilding.
+    MarkAllDirty();
+}
+
+void GraphicObject::ClearDirtyFlags()
+{
+    dirty.ClearAll();
+}
+
+void GraphicObject::MarkAllDirty()
+{
+    dirty.SetAll();
+    ClearFailure();
+}
+
+void GraphicObject::MarkDirty(DirtyFlag flag)
+{
+    dirty.Set(flag);
+    ClearFailure();
+}
+
+void GraphicObject::SetDefaultAdjustments()
+{
+    record.modulateColor = 0xFFFFFFFFu;
+    record.contrast = 1.0f;
+    record.brightness = 0.0f;
+    record.saturation = 1.0f;
+    record.hue = 0.0f;
+}
+
+bool GraphicObject::Read(ByteSource& source)
+{
+    ResetCaches();
+    const int32_t ownType = record.type;
+    ObjectRecord incoming;
+    if (!source.ReadExact(&incoming, sizeof(incoming)))
+        return false;
+    incoming.TerminateStrings();
+    // The kind's part that follows can only be read by an object of that kind.
+    if (!IsKnownType(incoming.type) || incoming.type != ownType)
+        return false;
+    std::memcpy(&record, &incoming, sizeof(record));
+
+    BrushRecord& brush = record.brush;
+    if (brush.GetKind() == BrushKind::Image && !brush.HasImagePath()) {
+        const int32_t size = brush.embeddedImageSize;
+        if (size < 0 || static_cast<uint64_t>(size) > source.Remaining())
+            return false;
+        GrowArray<uint8_t> bytes;
+        if (size > 0 && (!bytes.SetSize(size, false, true) || !source.ReadExact(bytes.GetData(), size)))
+            return false;
+        wchar_t path[TempPathLength];
+        if (!WriteTempFile(path, bytes))
+            return false;
+        brush.SetImagePath(path);
+    }
+    if (!effects.Read(source))
+        return false;
+    return ReadPart(source);
+}
+
+bool GraphicObject::Write(ByteSink& sink, bool embed) const
+{
+    if (!IsKnownType(record.type))
+        return false;
+    ObjectRecord copy;
+    std::memcpy(&copy, &record, sizeof(copy));
+    copy.selected = 0;
+    copy.brush.embeddedImageSize = 0;
+
+    GrowArray<uint8_t> image;
+    if (embed) {
+        if (copy.brush.GetKind() == BrushKind::Image) {
+            wchar_t path[BrushRecord::PathLength];
+            copy.brush.GetImagePath(path);
+            if (!ReadWholeFile(path, image))
+                return false;
+            copy.brush.embeddedImageSize = image.GetCount();
+        }
+        copy.brush.ClearImagePath();
+    }
+    if (!sink.WriteAll(&copy, sizeof(copy)))
+        return false;
+    if (image.GetCount() > 0 && !sink.WriteAll(image.GetData(), static_cast<uint32_t>(image.GetCount())))
+        return false;
+    if (!effects.Write(sink))
+        return false;
+    return WritePart(sink, embed);
+}
+
+bool GraphicObject::Draw(Gdiplus::Graphics& graphics)
+{
+    if (NeedsPrepare()) {
+        if (prepareFailed && FailureStillApplies())
+            return false;
+        if (!Prepare()) {
+            LatchFailure();
+            return false;
+        }
+        ClearFailure();
+        ClearDirtyFlags();
+    }
+    if (record.hidden)
+        return true;
+
+    Gdiplus::Matrix saved;
+    if (graphics.GetTransform(&saved) != Gdiplus::Ok)
+        return false;
+    bool drawn = true;
+    const float angle = record.angle;
+    if (record.shadowOn && shadowBitmap) {
+        const Gdiplus::PointF at(record.centerX + record.shadowOffsetX, record.centerY + record.shadowOffsetY);
+        drawn = DrawTurned(graphics, saved, shadowBitmap.get(), shadowRect, angle, at);
+    }
+    if (finalBitmap) {
+        const Gdiplus::PointF at(record.centerX, record.centerY);
+        drawn = DrawTurned(graphics, saved, finalBitmap.get(), frameRect, angle, at) && drawn;
+    }
+    graphics.SetTransform(&saved);
+    return drawn;
+}
+
+bool GraphicObject::IsTransparentAt(int32_t x, int32_t y, const Vector2 frame[4]) const
+{
+    if (record.locked || record.hidden || !finalBitmap)
+        return true;
+    const Vector2 uv = MapToParallelogram(frame, x, y);
+    // Written so that a NaN from a degenerate frame counts as outside.
+    if (!(uv.x >= 0.0f && uv.x <= 1.0f && uv.y >= 0.0f && uv.y <= 1.0f))
+        return true;
+    const int32_t margin = record.type == static_cast<int32_t>(ObjectType::Text) ? TextMargin : 0;
+    const double column = std::trunc(static_cast<double>(uv.x) * contentRect.Width) + margin;
+    const double row = std::trunc(static_cast<double>(uv.y) * contentRect.Height) + margin;
+    // u or v of exactly 1 addresses the column or row past the content.
+    if (!(column >= 0.0 && row >= 0.0 && column < finalBitmap->GetWidth() && row < finalBitmap->GetHeight()))
+        return true;
+    Gdiplus::Color pixel;
+    if (finalBitmap->GetPixel(static_cast<INT>(column), static_cast<INT>(row), &pixel) != Gdiplus::Ok)
+        return true;
+    return pixel.GetA() == 0;
+}
+
+bool GraphicObject::ReportPendingFailure()
+{
+    if (!failureUnreported)
+        return false;
+    failureUnreported = false;
+    PlatformHooks::messageBox(GetActiveWindow(), prepareFailedText, "", MB_OK);
+    return true;
+}
+
+void GraphicObject::LatchFailure()
+{
+    // Only a change lets Draw try again, so every failure is a new one.
+    failureUnreported = true;
+    prepareFailed = true;
+    std::memcpy(&failedRecord, &record, sizeof(record));
+}
+
+void GraphicObject::ClearFailure()
+{
+    prepareFailed = false;
+}
+
+bool GraphicObject::FailureStillApplies() const
+{
+    return std::memcmp(&failedRecord, &record, sizeof(record)) == 0;
+}
+
+bool GraphicObject::CreateFrameBitmaps(int32_t width, int32_t height)
+{
+    baseBitmap.reset();
+    finalBitmap.reset();
+    frameRect = Gdiplus::Rect(0, 0, 0, 0);
+    if (width < 1 || height < 1 || width > MaxBitmapSide || height > MaxBitmapSide)
+        return false;
+    finalBitmap = NewArgbBitmap(width, height);
+    baseBitmap = NewArgbBitmap(width, height);
+    if (!finalBitmap || !baseBitmap) {
+        finalBitmap.reset();
+        baseBitmap.reset();
+        return false;
+    }
+    frameRect = Gdiplus::Rect(0, 0, width, height);
+    return true;
+}
+
+bool GraphicObject::Compose()
+{
+    if (!finalBitmap || !baseBitmap || !imageAttributes)
+        return false;
+    Gdiplus::Graphics graphics(finalBitmap.get());
+    if (graphics.GetLastStatus() != Gdiplus::Ok)
+        return false;
+    graphics.SetInterpolationMode(Gdiplus::InterpolationModeHighQuality);
+
+    const bool rebuildEffects = dirty.effects || NeedsRebuild();
+    if (rebuildEffects) {
+        effectsBitmap.reset();
+        effectsBitmap = CopyArgb(baseBitmap.get());
+        if (!effectsBitmap)
+            return false;
+        if (!ClearBitmap(finalBitmap.get()) || graphics.GetLastStatus() != Gdiplus::Ok)
+            return false;
+        if (!ApplyEffects())
+            return false;
+    }
+    if (dirty.adjustments)
+        BuildColorMatrix();
+    if (rebuildEffects || dirty.adjustments || dirty.flip) {
+        if (!effectsBitmap || !ClearBitmap(finalBitmap.get()))
+            return false;
+        const Gdiplus::Status drawn =
+            graphics.DrawImage(effectsBitmap.get(), frameRect, 0, 0, frameRect.Width, frameRect.Height,
+                               Gdiplus::UnitPixel, imageAttributes.get());
+        if (drawn != Gdiplus::Ok)
+            return false;
+        // Both flips together are the half turn.
+        if (!FlipBitmap(finalBitmap.get(), record.flipVertical != 0, record.flipHorizontal != 0))
+            return false;
+    }
+    if (record.shadowOn)
+        return BuildShadow();
+    shadowBitmap.reset();
+    return true;
+}
+
+bool GraphicObject::ApplyEffects()
+{
+    if (!effectsBitmap)
+        return false;
+    for (int32_t i = 0; i < effects.GetCount(); ++i) {
+        EffectRecord* effect = effects.GetAt(i);
+        if (effect->GetId() == EffectId::Plugin) {
+            // A plug-in that fails does not stop the other effects.
+            if (PluginRenderHook::render)
+                PluginRenderHook::render(effect->GetPluginFileName(), effectsBitmap.get(),
+                                         effect->GetPluginParams(), effect->GetPluginParamsSize());
+            continue;
+        }
+        if (!ApplyEffect(effectsBitmap.get(), *effect))
+            return false;
+    }
+    return true;
+}
+
+bool GraphicObject::BuildColorMatrix()
+{
+    if (!imageAttributes)
+        return false;
+    const ColorMatrix matrix = BuildAdjustmentMatrix(record);
+    imageAttributes->SetColorMatrix(&matrix, Gdiplus::ColorMatrixFlagsDefault, Gdiplus::ColorAdjustTypeBitmap);
+    return true;
+}
+
+bool GraphicObject::BuildShadow()
+{
+    if (!finalBitmap)
+        return false;
+    const int32_t width = static_cast<int32_t>(finalBitmap->GetWidth());
+    const int32_t height = static_cast<int32_t>(finalBitmap->GetHeight());
+    int32_t pad = 0;
+    if (!ShadowPixels::Padding(record.shadowRadius, width, height, MaxBitmapSide, pad))
+        return false;
+    shadowRect = Gdiplus::Rect(0, 0, width + 4 * pad, height + 4 * pad);
+
+    if (shadowBitmap && (static_cast<int32_t>(shadowBitmap->GetWidth()) != shadowRect.Width ||
+                         static_cast<int32_t>(shadowBitmap->GetHeight()) != shadowRect.Height))
+        shadowBitmap.reset();
+    if (!shadowBitmap)
+        shadowBitmap = NewArgbBitmap(shadowRect.Width, shadowRect.Height);
+    if (!shadowBitmap)
+        return false;
+
+    {
+        // The silhouette with the shadow's opacity, placed by bytes: it is
+        // what drawing through an alpha-scaling colour matrix gives, without
+        // its cost.
+        BitmapLock from(finalBitmap.get(), BitmapLock::Access::Read);
+        BitmapLock to(shadowBitmap.get());
+        if (!from.IsLocked() || !to.IsLocked())
+            return false;
+        ShadowPixels::Silhouette(from.Pixels(), to.Pixels(), 2 * pad, record.shadowColor);
+        if (!to.Unlock())
+            return false;
+    }
+    return BlurShadow();
+}
+
+bool GraphicObject::BlurShadow()
+{
+    if (!shadowBitmap)
+        return false;
+    BitmapLock lock(shadowBitmap.get());
+    if (!lock.IsLocked())
+        return false;
+    ShadowPixels::Recolor(lock.Pixels(), record.shadowColor);
+    float radius = record.shadowRadius;
+    if (!(radius > 0.0f))
+        radius = 0.0f;
+    const bool blurred = ShadowPixels::BlurAlpha(lock.Pixels(), radius);
+    return lock.Unlock() && blurred;
+}
+
+bool GraphicObject::CreateFillBrush()
+{
+    fillBrush.reset();
+    const BrushRecord& brush = record.brush;
+    const int32_t width = frameRect.Width;
+    const int32_t height = frameRect.Height;
+    switch (brush.GetKind()) {
+    case BrushKind::None:
+        return true;
+    case BrushKind::Solid:
+        fillBrush = FillBrushes::Solid(brush.color1);
+        break;
+    case BrushKind::LinearGradient:
+        fillBrush = FillBrushes::Linear(brush, width, height);
+        break;
+    case BrushKind::RadialGradient:
+        fillBrush = FillBrushes::Radial(brush, width, height);
+        break;
+    case BrushKind::Image: {
+        wchar_t path[BrushRecord::PathLength];
+        brush.GetImagePath(path);
+        if (!LoadBrushImage(path))
+            return false;
+        fillBrush = FillBrushes::Texture(brushImage.get(), brush.tiled != 0, width, height);
+        break;
+    }
+    default:
+        return false;
+    }
+    return fillBrush != nullptr;
+}
+
+bool GraphicObject::LoadBrushImage(const wchar_t* path)
+{
+    dirty.brush = 1;
+    brushImage.reset();
+    if (!path || path[0] == 0)
+        return false;
+    // Copied first: path may be the record's own field, which is rewritten below.
+    wchar_t file[BrushRecord::PathLength];
+    wcsncpy(file, path, BrushRecord::PathLength - 1);
+    file[BrushRecord::PathLength - 1] = 0;
+    std::unique_ptr<Gdiplus::Bitmap> image(new Gdiplus::Bitmap(file, FALSE));
+    if (!image || image->GetLastStatus() != Gdiplus::Ok || image->GetWidth() == 0 || image->GetHeight() == 0)
+        return false;
+    brushImage = std::move(image);
+    record.brush.SetImagePath(file);
+    return true;
+}

@@ -1,0 +1,3 @@
+#include "PluginRenderHook.h"
+
+PluginRenderHook::RenderFn PluginRenderHook::render = nullptr;

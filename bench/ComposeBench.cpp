@@ -1,0 +1,135 @@
+// Times the composition of a 1000 x 1000 picture object with a colour
+// adjustment, a shadow of radius 5 and a linear gradient brush, one thread,
+// the median of several runs, and prints one line per case:
+// "compose<TAB>name<TAB>milliseconds per rebuild".
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+#include <windows.h>
+#include <gdiplus.h>
+#include "BitmapFilters.h"
+#include "BitmapLock.h"
+#include "GdiplusSession.h"
+#include "GraphicObject.h"
+
+namespace {
+
+constexpr int side = 1000;
+constexpr int runs = 9;
+
+// A picture object as the editor has it: a picture copied into the base and
+// coloured by the fill brush.
+class BenchPicture : public GraphicObject {
+public:
+    BenchPicture()
+    {
+        record.type = static_cast<int32_t>(ObjectType::Image);
+        picture_.resize(static_cast<size_t>(side) * side);
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                // An opaque disc on a transparent square, so the shadow has an edge.
+                const int dx = x - side / 2;
+                const int dy = y - side / 2;
+                const uint32_t alpha = dx * dx + dy * dy < 450 * 450 ? 255u : 0u;
+                picture_[static_cast<size_t>(y) * side + x] =
+                    alpha << 24 | static_cast<uint32_t>(x * 255 / side) << 16 | static_cast<uint32_t>(y * 255 / side) << 8 | 0x60u;
+            }
+        }
+    }
+
+    bool NeedsPrepare() const override { return dirty.AnyCommonSet() || dirty.imageSource; }
+    bool NeedsRebuild() const override { return dirty.size || dirty.brush || dirty.imageSource; }
+    std::unique_ptr<GraphicObject> Clone() const override { return nullptr; }
+    bool Prepare() override
+    {
+        if (NeedsRebuild() && !RenderBase())
+            return false;
+        return Compose();
+    }
+
+protected:
+    bool RenderBase() override
+    {
+        if (!CreateFrameBitmaps(side, side))
+            return false;
+        SetContentRect(Gdiplus::RectF(0.0f, 0.0f, static_cast<float>(side), static_cast<float>(side)));
+        const bool copied = ApplyToPixels(baseBitmap.get(), [&](const PixelBuffer& pixels) {
+            for (int y = 0; y < pixels.height; ++y)
+                std::memcpy(pixels.Row(y), picture_.data() + static_cast<size_t>(y) * side, pixels.RowBytes());
+            return true;
+        });
+        if (!copied || !CreateFillBrush())
+            return false;
+        return !fillBrush || ColorizeByBrush(baseBitmap.get(), fillBrush.get(), record.brush.mode != 0);
+    }
+    bool ReadPart(ByteSource&) override { return true; }
+    bool WritePart(ByteSink&, bool) const override { return true; }
+
+private:
+    std::vector<uint32_t> picture_;
+};
+
+double MedianMilliseconds(BenchPicture& object, DirtyFlag flag)
+{
+    LARGE_INTEGER frequency;
+    QueryPerformanceFrequency(&frequency);
+    std::vector<double> times;
+    for (int run = 0; run < runs; ++run) {
+        object.MarkDirty(flag);
+        LARGE_INTEGER start;
+        LARGE_INTEGER end;
+        QueryPerformanceCounter(&start);
+        const bool prepared = object.Prepare();
+        QueryPerformanceCounter(&end);
+        if (!prepared)
+            return -1.0;
+        object.ClearDirtyFlags();
+        times.push_back(1000.0 * static_cast<double>(end.QuadPart - start.QuadPart) /
+                        static_cast<double>(frequency.QuadPart));
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+} // namespace
+
+static GdiplusSession gdiplusSession;
+
+int main()
+{
+    BenchPicture object;
+    ObjectRecord& r = object.Record();
+    r.contrast = 1.2f;
+    r.hue = 30.0f;
+    r.shadowOn = 1;
+    r.shadowColor = 0x80000000u;
+    r.shadowRadius = 5.0f;
+    r.brush.kind = static_cast<int32_t>(BrushKind::LinearGradient);
+    r.brush.color1 = 0xFFFF8000u;
+    r.brush.color2 = 0xFF0040FFu;
+    r.brush.cycles = 2.0f;
+    r.brush.angle = 30.0f;
+    r.brush.mode = 1;
+
+    const struct {
+        const char* name;
+        DirtyFlag flag;
+    } cases[] = {
+        {"full rebuild (brush changed)", DirtyFlag::Brush},
+        {"adjustment changed", DirtyFlag::Adjustments},
+        {"flip changed", DirtyFlag::Flip},
+    };
+    for (const auto& c : cases) {
+        const double ms = MedianMilliseconds(object, c.flag);
+        if (ms < 0.0) {
+            std::fprintf(stderr, "composing failed: %s\n", c.name);
+            return 1;
+        }
+        std::printf("compose\t%s\t%.1f\n", c.name, ms);
+        std::fflush(stdout);
+    }
+    return 0;
+}

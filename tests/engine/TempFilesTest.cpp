@@ -1,0 +1,76 @@
+#include <windows.h>
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "ProgramFolderOverride.h"
+#include "TempFiles.h"
+#include "TempFolder.h"
+
+namespace {
+
+std::wstring Wide(const std::string& text)
+{
+    return std::wstring(text.begin(), text.end());
+}
+
+bool StartsWith(const std::wstring& text, const std::wstring& start)
+{
+    return text.compare(0, start.size(), start) == 0;
+}
+
+GrowArray<uint8_t> BytesOf(const char* text)
+{
+    GrowArray<uint8_t> bytes;
+    for (const char* p = text; *p; ++p)
+        bytes.Append(static_cast<uint8_t>(*p));
+    return bytes;
+}
+
+TEST(TempFilesTest, WrittenFilesGoIntoTheChosenFolderAndReadBackWhole)
+{
+    TempFolder folder;
+    ASSERT_TRUE(folder.IsReady());
+    SetTempFileFolder(Wide(folder.Path()).c_str());
+    wchar_t path[TempPathLength];
+    const bool written = WriteTempFile(path, BytesOf("embedded picture"));
+    SetTempFileFolder(nullptr);
+    ASSERT_TRUE(written);
+    EXPECT_TRUE(StartsWith(path, Wide(folder.PathOf("LGO"))));
+
+    GrowArray<uint8_t> back;
+    ASSERT_TRUE(ReadWholeFile(path, back));
+    EXPECT_EQ(std::string(back.begin(), back.end()), "embedded picture");
+    EXPECT_FALSE(ReadWholeFile(Wide(folder.PathOf("missing.bin")).c_str(), back));
+    EXPECT_EQ(back.GetCount(), 0);
+}
+
+TEST(TempFilesTest, WithoutAChosenFolderTheProgramsTempFolderIsMadeAndUsed)
+{
+    TempFolder folder;
+    ASSERT_TRUE(folder.IsReady());
+    ASSERT_TRUE(folder.MakeFolder("UI"));
+    ProgramFolderOverride program(folder.Path());
+    wchar_t path[TempPathLength];
+    ASSERT_TRUE(MakeTempFileName(path));
+    EXPECT_TRUE(StartsWith(path, Wide(folder.PathOf("UI\\Temp\\LGO"))));
+    EXPECT_NE(GetFileAttributesW(path), INVALID_FILE_ATTRIBUTES);
+}
+
+TEST(TempFilesTest, AnUnusableFolderFallsBackToTheSystemsTemporaryFolder)
+{
+    TempFolder folder;
+    ASSERT_TRUE(folder.IsReady());
+    SetTempFileFolder(Wide(folder.PathOf("no such folder")).c_str());
+    wchar_t path[TempPathLength];
+    const bool made = MakeTempFileName(path);
+    SetTempFileFolder(nullptr);
+    ASSERT_TRUE(made);
+    wchar_t system[TempPathLength + 1];
+    ASSERT_NE(GetTempPathW(TempPathLength + 1, system), 0u);
+    EXPECT_TRUE(StartsWith(path, system));
+    EXPECT_TRUE(DeleteFileW(path));
+}
+
+} // namespace
