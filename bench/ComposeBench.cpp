@@ -12,6 +12,7 @@
 #include <gdiplus.h>
 #include "BitmapFilters.h"
 #include "BitmapLock.h"
+#include "BenchTiming.h"
 #include "GdiplusSession.h"
 #include "GraphicObject.h"
 
@@ -72,28 +73,6 @@ private:
     std::vector<uint32_t> picture_;
 };
 
-double MedianMilliseconds(BenchPicture& object, DirtyFlag flag)
-{
-    LARGE_INTEGER frequency;
-    QueryPerformanceFrequency(&frequency);
-    std::vector<double> times;
-    for (int run = 0; run < runs; ++run) {
-        object.MarkDirty(flag);
-        LARGE_INTEGER start;
-        LARGE_INTEGER end;
-        QueryPerformanceCounter(&start);
-        const bool prepared = object.Prepare();
-        QueryPerformanceCounter(&end);
-        if (!prepared)
-            return -1.0;
-        object.ClearDirtyFlags();
-        times.push_back(1000.0 * static_cast<double>(end.QuadPart - start.QuadPart) /
-                        static_cast<double>(frequency.QuadPart));
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 } // namespace
 
 static GdiplusSession gdiplusSession;
@@ -123,7 +102,13 @@ int main()
         {"flip changed", DirtyFlag::Flip},
     };
     for (const auto& c : cases) {
-        const double ms = MedianMilliseconds(object, c.flag);
+        // Each run marks the change, prepares, and starts the next from clean flags.
+        const double ms = MedianMilliseconds(runs, [&]() {
+            object.MarkDirty(c.flag);
+            const bool prepared = object.Prepare();
+            object.ClearDirtyFlags();
+            return prepared;
+        });
         if (ms < 0.0) {
             std::fprintf(stderr, "composing failed: %s\n", c.name);
             return 1;

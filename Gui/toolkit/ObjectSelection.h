@@ -14,6 +14,8 @@ public:
         if (previous_)
             SelectObject(dc_, previous_);
     }
+    // False when the object could not be selected.
+    bool IsSelected() const { return previous_ != nullptr && previous_ != HGDI_ERROR; }
     ObjectSelection(const ObjectSelection&) = delete;
     ObjectSelection& operator=(const ObjectSelection&) = delete;
 
