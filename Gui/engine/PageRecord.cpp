@@ -1,0 +1,49 @@
+#include "PageRecord.h"
+
+#include <cstring>
+
+PageRecord PageRecord::Defaults()
+{
+    PageRecord record;
+    std::memset(&record, 0, sizeof(record));
+    record.width = 610;
+    record.height = 2600;
+    record.gridSpacing = 40;
+    record.backgroundColor = 0xFFFFFFFF;
+    record.gridColor = 0xFFAAAAAA;
+    record.stretchImage = 1;
+    return record;
+}
+
+void PageRecord::GetBackgroundImagePath(wchar_t (&out)[PathLength]) const
+{
+    std::memcpy(out, reinterpret_cast<const char*>(this) + offsetof(PageRecord, backgroundImagePath), sizeof(out));
+    out[PathLength - 1] = L'\0';
+}
+
+void PageRecord::SetBackgroundImagePath(const wchar_t (&path)[PathLength])
+{
+    char* field = reinterpret_cast<char*>(this) + offsetof(PageRecord, backgroundImagePath);
+    std::memcpy(field, path, sizeof(path));
+    TerminateStrings();
+}
+
+void PageRecord::ClearBackgroundImagePath()
+{
+    std::memset(reinterpret_cast<char*>(this) + offsetof(PageRecord, backgroundImagePath), 0,
+                sizeof(wchar_t) * PathLength);
+}
+
+void PageRecord::TerminateStrings()
+{
+    const wchar_t zero = L'\0';
+    std::memcpy(reinterpret_cast<char*>(this) + offsetof(PageRecord, backgroundImagePath) +
+                    sizeof(wchar_t) * (PathLength - 1),
+                &zero, sizeof(zero));
+    canvasSettings.imagePath[CanvasSettings::PathLength - 1] = '\0';
+}
+
+bool PageRecord::HasValidSize() const
+{
+    return width >= 1 && width <= MaxSide && height >= 1 && height <= MaxSide;
+}

@@ -1,0 +1,67 @@
+#include "PictureObject.h"
+
+#include <cmath>
+
+#include "BitmapFilters.h"
+#include "MinMax.h"
+
+namespace {
+
+// floor(extent) + 1 when that is a usable bitmap side; 0 otherwise (scales
+// come from files and may be anything).
+int32_t FrameSide(float extent)
+{
+    if (!(extent >= 0.0f && extent < static_cast<float>(GraphicObject::MaxBitmapSide)))
+        return 0;
+    return static_cast<int32_t>(std::floor(extent)) + 1;
+}
+
+} // namespace
+
+Gdiplus::InterpolationMode PictureObject::InterpolationForScale(float scale)
+{
+    if (scale < 0.125f)
+        return Gdiplus::InterpolationModeHighQualityBicubic;
+    if (scale < 0.25f)
+        return Gdiplus::InterpolationModeHighQualityBilinear;
+    if (scale < 0.5f)
+        return Gdiplus::InterpolationModeBicubic;
+    return Gdiplus::InterpolationModeBilinear;
+}
+
+bool PictureObject::Prepare()
+{
+    if ((NeedsRebuild() || !baseBitmap) && !RenderBase())
+        return false;
+    return Compose();
+}
+
+bool PictureObject::RenderFromPicture(Gdiplus::Bitmap& source, bool buildFill)
+{
+    const float scaleX = record.scaleX;
+    const float scaleY = record.scaleY;
+    const INT sourceWidth = static_cast<INT>(source.GetWidth());
+    const INT sourceHeight = static_cast<INT>(source.GetHeight());
+    const float contentWidth = static_cast<float>(sourceWidth) * scaleX;
+    const float contentHeight = static_cast<float>(sourceHeight) * scaleY;
+    const int32_t frameWidth = FrameSide(contentWidth);
+    const int32_t frameHeight = FrameSide(contentHeight);
+    if (frameWidth == 0 || frameHeight == 0 || !CreateFrameBitmaps(frameWidth, frameHeight))
+        return false;
+    SetContentRect(Gdiplus::RectF(0.0f, 0.0f, contentWidth, contentHeight));
+
+    {
+        Gdiplus::Graphics graphics(baseBitmap.get());
+        if (graphics.GetLastStatus() != Gdiplus::Ok)
+            return false;
+        graphics.SetInterpolationMode(InterpolationForScale(MinOf(scaleX, scaleY)));
+        if (graphics.DrawImage(&source, Gdiplus::Rect(0, 0, frameWidth, frameHeight), 0, 0, sourceWidth,
+                               sourceHeight, Gdiplus::UnitPixel) != Gdiplus::Ok)
+            return false;
+    }
+    if (!FillTransparentWithMean(baseBitmap.get()))
+        return false;
+    if (buildFill && !CreateFillBrush())
+        return false;
+    return !fillBrush || ColorizeByBrush(baseBitmap.get(), fillBrush.get(), record.brush.mode == 1);
+}
