@@ -55,13 +55,7 @@ UndoRecord* UndoHistory::BeginPush()
 
 bool UndoHistory::PushRemoved(const GraphicObject& object, int32_t index)
 {
-    UndoRecord* record = BeginPush();
-    if (!record)
-        return false;
-    record->kind = UndoKind::ObjectRemoved;
-    record->index = index;
-    record->object = object.Clone();
-    return record->object != nullptr;
+    return PushObject(UndoKind::ObjectRemoved, object, index);
 }
 
 bool UndoHistory::PushAppended()
@@ -75,10 +69,15 @@ bool UndoHistory::PushAppended()
 
 bool UndoHistory::PushReplaced(const GraphicObject& object, int32_t index)
 {
+    return PushObject(UndoKind::ObjectReplaced, object, index);
+}
+
+bool UndoHistory::PushObject(UndoKind kind, const GraphicObject& object, int32_t index)
+{
     UndoRecord* record = BeginPush();
     if (!record)
         return false;
-    record->kind = UndoKind::ObjectReplaced;
+    record->kind = kind;
     record->index = index;
     record->object = object.Clone();
     return record->object != nullptr;

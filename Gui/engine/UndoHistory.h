@@ -60,6 +60,8 @@ public:
 private:
     // Truncates, appends and advances; null when no record can be added.
     UndoRecord* BeginPush();
+    // A removal or replacement record holding a clone of the object.
+    bool PushObject(UndoKind kind, const GraphicObject& object, int32_t index);
 
     OwningArray<UndoRecord> records_;
     int32_t position_ = 0;
