@@ -29,12 +29,6 @@ char* Fail(char* out)
     return nullptr;
 }
 
-bool IsFolder(const char* path)
-{
-    const DWORD attributes = GetFileAttributesA(path);
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-}
-
 } // namespace
 
 bool IsPlainPathComponent(const char* name)
@@ -57,24 +51,4 @@ char* GetLibraryFilePath(const char* subFolder, const char* fileName, char* out,
                               ? FormatBounded(out, MAX_PATH, "%s%s%s\\%s", program, folder, subFolder, fileName)
                               : FormatBounded(out, MAX_PATH, "%s%s%s", program, folder, fileName);
     return composed ? out : nullptr;
-}
-
-bool EnsureTempFolder(char* out)
-{
-    char program[MAX_PATH];
-    char parent[MAX_PATH];
-    if (!GetProgramFolder(program) || !FormatBounded(parent, MAX_PATH, "%sUI", program) ||
-        !FormatBounded(out, MAX_PATH, "%s%s", program, FolderOf(DataFolder::Temp))) {
-        Fail(out);
-        return false;
-    }
-    if (IsFolder(out))
-        return true;
-    // Either may exist already or fail; only the end result counts.
-    CreateDirectoryA(parent, nullptr);
-    CreateDirectoryA(out, nullptr);
-    if (IsFolder(out))
-        return true;
-    Fail(out);
-    return false;
 }

@@ -26,7 +26,3 @@ bool IsPlainPathComponent(const char* name);
 // components, so that a document cannot name any other file. Null, with out
 // emptied, for an unknown id, a name that is not plain, or a path too long.
 char* GetLibraryFilePath(const char* subFolder, const char* fileName, char* out, DataFolder id);
-
-// The program's temporary folder into out (MAX_PATH), created when missing;
-// false when it neither exists nor can be created.
-bool EnsureTempFolder(char* out);

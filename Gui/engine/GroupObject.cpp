@@ -9,7 +9,9 @@ namespace {
 
 // The child's frame as it lies on the page: a point p of its bitmap lands at
 // centre + rotation x (p - frame size / 2), as GraphicObject::Draw puts it.
-void ExtendByFrame(const GraphicObject& child, Gdiplus::PointF& low, Gdiplus::PointF& high, bool& any)
+// False for a placement that lands nowhere (positions read from files may be
+// anything).
+bool ExtendByFrame(const GraphicObject& child, Gdiplus::PointF& low, Gdiplus::PointF& high, bool& any)
 {
     const Gdiplus::Rect& frame = child.GetFrameRect();
     const float width = static_cast<float>(frame.Width);
@@ -21,6 +23,8 @@ void ExtendByFrame(const GraphicObject& child, Gdiplus::PointF& low, Gdiplus::Po
     Gdiplus::PointF corners[4] = {{0.0f, 0.0f}, {width, 0.0f}, {width, height}, {0.0f, height}};
     placement.TransformPoints(corners, 4);
     for (const Gdiplus::PointF& corner : corners) {
+        if (!std::isfinite(corner.X) || !std::isfinite(corner.Y))
+            return false;
         if (!any) {
             low = high = corner;
             any = true;
@@ -31,6 +35,7 @@ void ExtendByFrame(const GraphicObject& child, Gdiplus::PointF& low, Gdiplus::Po
         high.X = corner.X > high.X ? corner.X : high.X;
         high.Y = corner.Y > high.Y ? corner.Y : high.Y;
     }
+    return true;
 }
 
 // ceil(extent) + 2 when that is a usable bitmap side; 0 otherwise (children
@@ -110,7 +115,7 @@ bool GroupObject::BuildGroupBitmap()
 {
     groupBitmap_.reset();
     ShadowsOff shadows(children_);
-    if (!shadows.IsOk() && children_.GetCount() > 0)
+    if (!shadows.IsOk())
         return false;
     Gdiplus::PointF low(0.0f, 0.0f);
     Gdiplus::PointF high(0.0f, 0.0f);
@@ -122,7 +127,8 @@ bool GroupObject::BuildGroupBitmap()
                 return false;
             child->ClearDirtyFlags();
         }
-        ExtendByFrame(*child, low, high, any);
+        if (!ExtendByFrame(*child, low, high, any))
+            return false;
     }
     const Gdiplus::RectF bounds(low.X, low.Y, high.X - low.X, high.Y - low.Y);
     const int32_t width = GroupSide(bounds.Width);

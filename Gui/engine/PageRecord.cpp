@@ -25,21 +25,18 @@ void PageRecord::SetBackgroundImagePath(const wchar_t (&path)[PathLength])
 {
     char* field = reinterpret_cast<char*>(this) + offsetof(PageRecord, backgroundImagePath);
     std::memcpy(field, path, sizeof(path));
-    TerminateStrings();
+    backgroundImagePath[PathLength - 1] = 0;
 }
 
 void PageRecord::ClearBackgroundImagePath()
 {
     std::memset(reinterpret_cast<char*>(this) + offsetof(PageRecord, backgroundImagePath), 0,
-                sizeof(wchar_t) * PathLength);
+                sizeof(backgroundImagePath));
 }
 
 void PageRecord::TerminateStrings()
 {
-    const wchar_t zero = L'\0';
-    std::memcpy(reinterpret_cast<char*>(this) + offsetof(PageRecord, backgroundImagePath) +
-                    sizeof(wchar_t) * (PathLength - 1),
-                &zero, sizeof(zero));
+    backgroundImagePath[PathLength - 1] = 0;
     canvasSettings.imagePath[CanvasSettings::PathLength - 1] = '\0';
 }
 

@@ -5,7 +5,7 @@
 
 #include "CanvasSettings.h"
 
-static_assert(sizeof(wchar_t) == 2, "paths in records are 16-bit UTF-16 units");
+static_assert(sizeof(wchar_t) == sizeof(char16_t), "paths in records are 16-bit UTF-16 units");
 
 // The saved part of the page: the first record of every document, written
 // raw. A picture background's bytes may follow it in a document
@@ -24,7 +24,7 @@ struct PageRecord {
     uint32_t backgroundColor;  // ARGB; alpha 0 is a transparent page
     uint32_t gridColor;        // ARGB; stored only, the grid has a fixed colour
     uint8_t useBackgroundImage;
-    wchar_t backgroundImagePath[PathLength];  // zero-terminated
+    char16_t backgroundImagePath[PathLength];  // zero-terminated
     int32_t embeddedImageSize;
     uint8_t stretchImage;
     uint8_t tileImage;

@@ -56,14 +56,3 @@ TEST_F(DataFoldersFiles, LibraryPathsRefuseNamesThatLeaveTheFolder)
     EXPECT_EQ(nullptr, GetLibraryFilePath("Animals", "cat.png", out, static_cast<DataFolder>(2)));
     EXPECT_EQ(nullptr, GetLibraryFilePath("Animals", std::string(300, 'x').c_str(), out, DataFolder::Objects));
 }
-
-TEST_F(DataFoldersFiles, TempFolderIsMadeOnceAndKept)
-{
-    char out[MAX_PATH];
-    ASSERT_TRUE(EnsureTempFolder(out));
-    EXPECT_EQ(program.Folder() + "UI\\Temp\\", out);
-    EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(out));
-    ASSERT_TRUE(folder.WriteBytes("UI\\Temp\\kept.txt", "x"));
-    ASSERT_TRUE(EnsureTempFolder(out));
-    EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA((std::string(out) + "kept.txt").c_str()));
-}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -87,6 +88,21 @@ TEST(GroupObject, TurnedChildTakesTheSpaceItCovers)
     ASSERT_TRUE(group.BuildGroupBitmap());
     EXPECT_EQ(22u, group.GetGroupBitmap()->GetWidth());
     EXPECT_EQ(12u, group.GetGroupBitmap()->GetHeight());
+}
+
+TEST(GroupObject, ChildrenSpreadBeyondABitmapFailCleanly)
+{
+    const float farAway[] = {30000.0f, 1e30f, std::numeric_limits<float>::infinity(),
+                             std::numeric_limits<float>::quiet_NaN()};
+    for (float x : farAway) {
+        SCOPED_TRACE(x);
+        GroupObject group;
+        ASSERT_TRUE(group.Children().Append(PlacedProbe(RedArgb, 10, 10, 0.0f, 0.0f)));
+        ASSERT_TRUE(group.Children().Append(PlacedProbe(BlueArgb, 10, 10, x, 0.0f)));
+        EXPECT_FALSE(group.BuildGroupBitmap());
+        EXPECT_EQ(nullptr, group.GetGroupBitmap());
+        EXPECT_FALSE(group.Prepare());
+    }
 }
 
 TEST(GroupObject, GroupDrawsItsChildrenAsOnePicture)

@@ -177,6 +177,7 @@ TEST_F(ImageObjectFiles, LogoEmbedsThePictureAndReadsItIntoATemporaryFile)
     const std::wstring copy = PathOf(reread);
     EXPECT_NE(path, copy);
     EXPECT_EQ(picture, ReadFileBytes(copy));
+    EXPECT_EQ(logo, WriteObject(reread, true));
     ASSERT_TRUE(reread.Prepare());
     EXPECT_EQ(3, reread.GetFrameRect().Width - 1);
 }
