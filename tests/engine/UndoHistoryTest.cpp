@@ -323,9 +323,7 @@ TEST_P(UndoKinds, AFailedPushLeavesARecordThatChangesNothing)
         EXPECT_EQ(document, d.State()) << "allocation " << n;
         EXPECT_EQ(history, HistoryState(d.history)) << "allocation " << n;
     }
-    if (GetParam() != 1) {
-        EXPECT_GT(failures, 0);
-    }
+    EXPECT_GT(failures, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachKind, UndoKinds, testing::Range<size_t>(0, 7), ChangeName);
