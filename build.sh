@@ -50,8 +50,9 @@ configure_and_build() {  # arch [extra cmake args]
 build_all() {
   configure_and_build x86_64 -DVANTOREL_RUN_TESTS=ON \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$root/tools/wine-run"
-  # The 32-bit build is compiled and linked only: this kernel cannot run it.
-  configure_and_build i686 -DVANTOREL_RUN_TESTS=OFF
+  # The 32-bit programs are compiled and linked only: this kernel cannot run
+  # them, so their tests are not built either.
+  configure_and_build i686 -DVANTOREL_RUN_TESTS=OFF -DVANTOREL_TESTS=OFF
 }
 
 xvfb_pid=""

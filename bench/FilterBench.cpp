@@ -1,8 +1,10 @@
-// Times every built-in effect through ApplyEffect on a 2560 x 1600 GDI+
-// bitmap, one thread, the median of several runs, and prints one line per
-// effect: "effect<TAB>name<TAB>megapixels per second". With a file argument it
-// first writes the picture there (B, G, R, A bytes, rows top down) so that
-// other libraries can be timed on the same pixels.
+// Times the built-in effects through ApplyEffect on a 2560 x 1600 GDI+
+// bitmap, one thread, the median of at least 15 runs and of a second's worth,
+// and prints one line per effect: "effect<TAB>name<TAB>megapixels per second".
+//   filter_bench [--write FILE] [--only NAME]
+// --write first writes the picture to FILE (B, G, R, A bytes, rows top down)
+// so that other libraries can be timed on the same pixels; --only times the
+// one effect of that name.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -19,7 +21,11 @@ namespace {
 
 constexpr int width = 2560;
 constexpr int height = 1600;
-constexpr int runs = 9;
+// At least this many runs, and more until they add up to a second, so that
+// a short burst of other work on the machine moves the median little.
+constexpr int leastRuns = 15;
+constexpr int mostRuns = 400;
+constexpr double leastSeconds = 1.0;
 
 struct RecordFree {
     void operator()(EffectRecord* record) const { EffectRecord::Free(record); }
@@ -120,9 +126,17 @@ static GdiplusSession gdiplusSession;
 
 int main(int argc, char** argv)
 {
+    const char* writeTo = nullptr;
+    const char* only = nullptr;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (std::strcmp(argv[i], "--write") == 0)
+            writeTo = argv[i + 1];
+        else if (std::strcmp(argv[i], "--only") == 0)
+            only = argv[i + 1];
+    }
     const std::vector<std::uint32_t> picture = MakePicture();
-    if (argc > 1 && !WritePicture(argv[1], picture)) {
-        std::fprintf(stderr, "cannot write %s\n", argv[1]);
+    if (writeTo && !WritePicture(writeTo, picture)) {
+        std::fprintf(stderr, "cannot write %s\n", writeTo);
         return 1;
     }
     Gdiplus::Bitmap bitmap(width, height, PixelFormat32bppARGB);
@@ -135,12 +149,15 @@ int main(int argc, char** argv)
     const double megapixels = width * static_cast<double>(height) / 1.0e6;
 
     for (const Effect& effect : Effects()) {
+        if (only && std::strcmp(only, effect.name) != 0)
+            continue;
         if (!effect.record) {
             std::fprintf(stderr, "cannot make the record of %s\n", effect.name);
             return 1;
         }
         std::vector<double> times;
-        for (int run = 0; run < runs; ++run) {
+        double total = 0.0;
+        for (int run = 0; run < mostRuns && (run < leastRuns || total < leastSeconds); ++run) {
             if (!LoadInto(bitmap, picture)) {
                 std::fprintf(stderr, "cannot load the picture\n");
                 return 1;
@@ -155,6 +172,7 @@ int main(int argc, char** argv)
                 return 1;
             }
             times.push_back(Seconds(start, end, frequency));
+            total += times.back();
         }
         std::sort(times.begin(), times.end());
         std::printf("effect\t%s\t%.1f\n", effect.name, megapixels / times[times.size() / 2]);

@@ -1,6 +1,7 @@
 #include "BitmapFilters.h"
 #include "BitmapLock.h"
 #include "DisplacementFilters.h"
+#include "ExpLineFilter.h"
 #include "PixelFilters.h"
 
 namespace {
@@ -116,11 +117,15 @@ bool ApplyEdge3x3(Gdiplus::Bitmap* bitmap)
 
 bool ExpBlur(Gdiplus::Bitmap* bitmap, float radius, bool smoothAlpha)
 {
+    if (ExpLineFilter(radius).IsIdentity())
+        return true;
     return ApplyToPixels(bitmap, [=](const PixelBuffer& pixels) { return ExpBlurPixels(pixels, radius, smoothAlpha); });
 }
 
 bool UnsharpMask(Gdiplus::Bitmap* bitmap, float radius, float amount)
 {
+    if (ExpLineFilter(radius).IsIdentity())
+        return true;
     return ApplyToPixels(bitmap, [=](const PixelBuffer& pixels) { return UnsharpMaskPixels(pixels, radius, amount); });
 }
 

@@ -31,26 +31,44 @@ Convolution3x3::Convolution3x3(const ConvolutionKernel& kernel) : kernel_(kernel
     }
     symmetric_ = kernel_.weights[0] == kernel_.weights[2] && kernel_.weights[3] == kernel_.weights[5] &&
                  kernel_.weights[6] == kernel_.weights[8];
-    // Rows of a column with a non-zero weight: bit 0 the row above, bit 2 the
-    // row below. The patterns of the built-in kernels skip their zero weights;
-    // any other kernel multiplies every weight.
-    const auto rowsOf = [&](int column) {
-        int rows = 0;
-        for (int row = 0; row < 3; ++row)
-            rows |= kernel_.weights[row * 3 + column] != 0 ? 1 << row : 0;
-        return rows;
+    // The kind of each weight of a column, two bits a row from the row above:
+    // 0 zero, 1 plus one, 2 minus one, 3 any other. The patterns of the
+    // built-in kernels are compiled with their zeros left out and their ones
+    // added or subtracted; any other kernel multiplies every weight.
+    const auto kindsOf = [&](int column) {
+        int kinds = 0;
+        for (int row = 0; row < 3; ++row) {
+            const std::int32_t w = kernel_.weights[row * 3 + column];
+            kinds |= (w == 0 ? 0 : w == 1 ? 1 : w == -1 ? 2 : 3) << (2 * row);
+        }
+        return kinds;
     };
-    const int side = symmetric_ ? rowsOf(0) : 7;
-    const int middle = symmetric_ ? rowsOf(1) : 7;
-    if (side == 2 && middle == 7)
-        sumColumns_ = &Convolution3x3::SumColumns<2, 7>;  // sharpen
-    else if (side == 5 && middle == 2)
-        sumColumns_ = &Convolution3x3::SumColumns<5, 2>;  // emboss
-    else if (side == 5 && middle == 5)
-        sumColumns_ = &Convolution3x3::SumColumns<5, 5>;  // edge
+    const int side = symmetric_ ? kindsOf(0) : anyWeights;
+    const int middle = symmetric_ ? kindsOf(1) : anyWeights;
+    if (side == 42 && middle == 46)
+        sumColumns_ = &Convolution3x3::SumColumns<42, 46>;  // mean removal (-1 -1 -1 / -1 c -1 / -1 -1 -1)
+    else if (side == 12 && middle == anyWeights)
+        sumColumns_ = &Convolution3x3::SumColumns<12, anyWeights>;  // sharpen (0 -2 0 / -2 c -2 / 0 -2 0)
+    else if (side == 29 && middle == anyWeights)
+        sumColumns_ = &Convolution3x3::SumColumns<29, anyWeights>;  // smooth (1 2 1 / 2 c 2 / 1 2 1)
+    else if (side == 34 && middle == 12)
+        sumColumns_ = &Convolution3x3::SumColumns<34, 12>;  // emboss (-1 0 -1 / 0 4 0 / -1 0 -1)
+    else if (side == 18 && middle == 18)
+        sumColumns_ = &Convolution3x3::SumColumns<18, 18>;  // edge (-1 -1 -1 / 0 0 0 / 1 1 1)
     else
-        sumColumns_ = &Convolution3x3::SumColumns<7, 7>;
+        sumColumns_ = &Convolution3x3::SumColumns<anyWeights, anyWeights>;
     fast_ = kernel_.divisor != 0 && PlanFastPath();
+    switch (division_) {
+    case Division::None:
+        filterRow_ = &Convolution3x3::FilterRowFast<Division::None>;
+        break;
+    case Division::Shift:
+        filterRow_ = &Convolution3x3::FilterRowFast<Division::Shift>;
+        break;
+    case Division::Multiply:
+        filterRow_ = &Convolution3x3::FilterRowFast<Division::Multiply>;
+        break;
+    }
 }
 
 bool Convolution3x3::PlanFastPath()
@@ -130,10 +148,10 @@ bool Convolution3x3::Apply(const PixelBuffer& pixels)
                 const int whole = count & ~15;
                 (this->*sumColumns_)(rows, sums, begin, (count + 15) & ~15);
                 const std::uint8_t* centre = rows[1] + padBytes + begin;
-                FilterRowFast(centre, sums, pixels.Row(y) + begin, whole);
+                (this->*filterRow_)(centre, sums, pixels.Row(y) + begin, whole);
                 if (whole < count) {
                     std::int16_t* const tail[3] = {sums[0] + whole, sums[1] + whole, sums[2] + whole};
-                    FilterRowFast(centre + whole, tail, out, 16);
+                    (this->*filterRow_)(centre + whole, tail, out, 16);
                     std::memcpy(pixels.Row(y) + begin + whole, out, count - whole);
                 }
             }
@@ -154,19 +172,16 @@ bool Convolution3x3::Apply(const PixelBuffer& pixels)
     return true;
 }
 
+template <Convolution3x3::Division Kind>
 __m128i Convolution3x3::Divide(__m128i sums) const
 {
-    switch (division_) {
-    case Division::None:
-        return sums;
-    case Division::Shift: {
+    if (Kind == Division::Shift) {
         const __m128i bias = _mm_and_si128(_mm_srai_epi16(sums, 15), _mm_set1_epi16(static_cast<std::int16_t>(kernel_.divisor - 1)));
-        return _mm_srai_epi16(_mm_add_epi16(sums, bias), shift_);
+        return _mm_sra_epi16(_mm_add_epi16(sums, bias), _mm_cvtsi32_si128(shift_));
     }
-    case Division::Multiply: {
+    if (Kind == Division::Multiply) {
         const __m128i q = _mm_sra_epi16(_mm_mulhi_epi16(sums, _mm_set1_epi16(multiplier_)), _mm_cvtsi32_si128(shift_));
         return _mm_sub_epi16(q, _mm_srai_epi16(sums, 15));
-    }
     }
     return sums;
 }
@@ -175,7 +190,7 @@ __m128i Convolution3x3::Divide(__m128i sums) const
 // bytes there weighted by the kernel's column c, so that output byte
 // begin + i is sums[0][i] + sums[1][i + 4] + sums[2][i + 8]. Covers the count
 // bytes of a chunk and the 16 after them.
-template <int SideRows, int MiddleRows>
+template <int SideKinds, int MiddleKinds>
 void Convolution3x3::SumColumns(const std::uint8_t* const* rows, std::int16_t* const* sums, int begin, int count) const
 {
     const __m128i zero = _mm_setzero_si128();
@@ -191,29 +206,35 @@ void Convolution3x3::SumColumns(const std::uint8_t* const* rows, std::int16_t* c
             _mm_storeu_si128(reinterpret_cast<__m128i*>(sums[column] + j), low);
             _mm_storeu_si128(reinterpret_cast<__m128i*>(sums[column] + j + 8), high);
         };
-        store(0, SumColumn<SideRows>(0, topLow, middleLow, bottomLow), SumColumn<SideRows>(0, topHigh, middleHigh, bottomHigh));
-        store(1, SumColumn<MiddleRows>(1, topLow, middleLow, bottomLow),
-              SumColumn<MiddleRows>(1, topHigh, middleHigh, bottomHigh));
+        store(0, SumColumn<SideKinds>(0, topLow, middleLow, bottomLow),
+              SumColumn<SideKinds>(0, topHigh, middleHigh, bottomHigh));
+        store(1, SumColumn<MiddleKinds>(1, topLow, middleLow, bottomLow),
+              SumColumn<MiddleKinds>(1, topHigh, middleHigh, bottomHigh));
         if (!symmetric_)
-            store(2, SumColumn<7>(2, topLow, middleLow, bottomLow), SumColumn<7>(2, topHigh, middleHigh, bottomHigh));
+            store(2, SumColumn<anyWeights>(2, topLow, middleLow, bottomLow),
+                  SumColumn<anyWeights>(2, topHigh, middleHigh, bottomHigh));
     }
 }
 
-template <int Rows>
+template <int Kinds>
 __m128i Convolution3x3::SumColumn(int column, __m128i top, __m128i middle, __m128i bottom) const
 {
-    // No branches: the rows of zero weight are left out at compile time and
-    // 16-bit multiplies cost about what the adds do.
+    // No branches at run time: each row's kind is known when compiling.
+    const __m128i values[3] = {top, middle, bottom};
     __m128i sum = _mm_setzero_si128();
-    if (Rows & 1)
-        sum = _mm_mullo_epi16(top, weight_[column]);
-    if (Rows & 2)
-        sum = _mm_add_epi16(sum, _mm_mullo_epi16(middle, weight_[3 + column]));
-    if (Rows & 4)
-        sum = _mm_add_epi16(sum, _mm_mullo_epi16(bottom, weight_[6 + column]));
+    for (int row = 0; row < 3; ++row) {
+        const int kind = (Kinds >> (2 * row)) & 3;
+        if (kind == 1)
+            sum = _mm_add_epi16(sum, values[row]);
+        else if (kind == 2)
+            sum = _mm_sub_epi16(sum, values[row]);
+        else if (kind == 3)
+            sum = _mm_add_epi16(sum, _mm_mullo_epi16(values[row], weight_[row * 3 + column]));
+    }
     return sum;
 }
 
+template <Convolution3x3::Division Kind>
 void Convolution3x3::FilterRowFast(const std::uint8_t* centre, std::int16_t* const* sums, std::uint8_t* out, int bytes) const
 {
     const __m128i offset = _mm_set1_epi16(static_cast<std::int16_t>(kernel_.offset));
@@ -222,8 +243,8 @@ void Convolution3x3::FilterRowFast(const std::uint8_t* centre, std::int16_t* con
     for (int i = 0; i < bytes; i += 16) {
         __m128i low = _mm_add_epi16(_mm_add_epi16(load(sums[0] + i), load(sums[1] + i + 4)), load(sums[2] + i + 8));
         __m128i high = _mm_add_epi16(_mm_add_epi16(load(sums[0] + i + 8), load(sums[1] + i + 12)), load(sums[2] + i + 16));
-        low = _mm_add_epi16(Divide(low), offset);
-        high = _mm_add_epi16(Divide(high), offset);
+        low = _mm_add_epi16(Divide<Kind>(low), offset);
+        high = _mm_add_epi16(Divide<Kind>(high), offset);
         const __m128i result = _mm_packus_epi16(low, high);
         const __m128i original = _mm_loadu_si128(reinterpret_cast<const __m128i*>(centre + i));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),

@@ -26,16 +26,24 @@ private:
     enum class Division { None, Shift, Multiply };
 
     bool PlanFastPath();
-    template <int SideRows, int MiddleRows>
+    // Weight kinds of a column in which every weight is multiplied.
+    static constexpr int anyWeights = 63;
+
+    template <int SideKinds, int MiddleKinds>
     void SumColumns(const std::uint8_t* const* rows, std::int16_t* const* sums, int begin, int count) const;
-    template <int Rows>
+    template <int Kinds>
     __m128i SumColumn(int column, __m128i top, __m128i middle, __m128i bottom) const;
+    template <Division Kind>
     void FilterRowFast(const std::uint8_t* centre, std::int16_t* const* sums, std::uint8_t* out, int bytes) const;
 
     using SumColumnsFunction = void (Convolution3x3::*)(const std::uint8_t* const*, std::int16_t* const*, int, int) const;
     SumColumnsFunction sumColumns_ = nullptr;
     void FilterRowPlain(const std::uint8_t* const* rows, std::uint8_t* out, int bytes) const;
+    template <Division Kind>
     __m128i Divide(__m128i sums) const;
+
+    using FilterRowFunction = void (Convolution3x3::*)(const std::uint8_t*, std::int16_t* const*, std::uint8_t*, int) const;
+    FilterRowFunction filterRow_ = nullptr;
 
     ConvolutionKernel kernel_;
     bool fast_ = false;

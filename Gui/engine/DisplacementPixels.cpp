@@ -18,13 +18,12 @@ int RoundUpToFour(int n)
     return (n + 3) & ~3;
 }
 
-// A tightly packed copy of the picture, the source of a displacement, with
-// one pixel of slack after the last row for the sampler's paired loads.
+// A tightly packed copy of the picture, the source of a displacement.
 bool CopyPixels(const PixelBuffer& pixels, PixelBuffer& source)
 {
     FilterBuffer<std::uint8_t>& copy = FilterScratch::PictureCopy();
     const std::size_t rowBytes = pixels.RowBytes();
-    if (!copy.Reserve(rowBytes * static_cast<std::size_t>(pixels.height) + 4))
+    if (!copy.Reserve(rowBytes * static_cast<std::size_t>(pixels.height)))
         return false;
     source.bits = copy.Data();
     source.width = pixels.width;

@@ -5,6 +5,7 @@
 #include <new>
 #include <utility>
 
+#include "FlagSnapshot.h"
 #include "GraphicObject.h"
 #include "GroupObject.h"
 #include "ImageObject.h"
@@ -74,6 +75,34 @@ void DeleteObjects(GrowArray<GraphicObject*>& objects)
     for (GraphicObject* object : objects)
         delete object;
     objects.Clear();
+}
+
+using RecordFlag = uint8_t ObjectRecord::*;
+
+// The indices of the objects whose flag is set, ascending, in an array of
+// exactly that many entries.
+bool CaptureAscending(const GrowArray<GraphicObject*>& objects, RecordFlag flag, GrowArray<int32_t>& indices)
+{
+    int32_t found = 0;
+    for (const GraphicObject* object : objects)
+        found += object->Record().*flag != 0;
+    if (!indices.SetSize(found, false, true))
+        return false;
+    // Walked from the top down and stored from the end backwards.
+    int32_t at = found;
+    for (int32_t i = objects.GetCount() - 1; i >= 0; --i) {
+        if (objects[i]->Record().*flag)
+            indices[--at] = i;
+    }
+    return true;
+}
+
+void RestoreFlag(GrowArray<GraphicObject*>& objects, RecordFlag flag, const GrowArray<int32_t>& indices)
+{
+    for (GraphicObject* object : objects)
+        object->Record().*flag = 0;
+    for (int32_t index : indices)
+        objects[index]->Record().*flag = 1;
 }
 
 } // namespace
@@ -362,4 +391,88 @@ int32_t ObjectList::PrepareAll()
         object->ClearDirtyFlags();
     }
     return GetCount();
+}
+
+void ObjectList::StoreOrderIndices()
+{
+    for (int32_t i = 0; i < GetCount(); ++i)
+        objects_[i]->SetZOrderIndex(i);
+}
+
+bool ObjectList::CaptureFlags(FlagSnapshot& snapshot) const
+{
+    return CaptureHidden(snapshot) && CaptureLocked(snapshot) && CaptureSelected(snapshot);
+}
+
+bool ObjectList::CaptureSelected(FlagSnapshot& snapshot) const
+{
+    return CaptureAscending(objects_, &ObjectRecord::selected, snapshot.selected);
+}
+
+bool ObjectList::CaptureHidden(FlagSnapshot& snapshot) const
+{
+    return CaptureAscending(objects_, &ObjectRecord::hidden, snapshot.hidden);
+}
+
+bool ObjectList::CaptureLocked(FlagSnapshot& snapshot) const
+{
+    GrowArray<int32_t>& locked = snapshot.locked;
+    if (!locked.SetSize(GetCount(), false, true))
+        return false;
+    int32_t found = 0;
+    for (int32_t i = GetCount() - 1; i >= 0; --i) {
+        if (objects_[i]->Record().locked)
+            locked[found++] = i;
+    }
+    // Shrinking keeps the storage: it cannot fail.
+    return locked.SetSize(found, true, false);
+}
+
+bool ObjectList::RestoreFlags(const FlagSnapshot& snapshot)
+{
+    if (!snapshot.IndicesBelow(GetCount()))
+        return false;
+    RestoreFlag(objects_, &ObjectRecord::hidden, snapshot.hidden);
+    RestoreFlag(objects_, &ObjectRecord::locked, snapshot.locked);
+    RestoreFlag(objects_, &ObjectRecord::selected, snapshot.selected);
+    return true;
+}
+
+bool ObjectList::RestoreOrder(const FlagSnapshot& snapshot)
+{
+    return Reorder(snapshot, true);
+}
+
+bool ObjectList::ApplyOrder(const FlagSnapshot& snapshot)
+{
+    return Reorder(snapshot, false);
+}
+
+bool ObjectList::Reorder(const FlagSnapshot& snapshot, bool restore)
+{
+    const GrowArray<int32_t>& order = snapshot.order;
+    const int32_t count = GetCount();
+    if (order.GetCount() != count)
+        return false;
+    if (count == 0)
+        return true;
+    GrowArray<GraphicObject*> arranged;
+    if (!arranged.SetSize(count, false, true))
+        return false;
+    for (GraphicObject*& slot : arranged)
+        slot = nullptr;
+    // Placing every object at its old index proves that the order names
+    // each index exactly once; no object can be lost or held twice.
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t to = order[i];
+        if (to < 0 || to >= count || arranged[to])
+            return false;
+        arranged[to] = objects_[i];
+    }
+    if (!restore) {
+        for (int32_t i = 0; i < count; ++i)
+            arranged[i] = objects_[order[i]];
+    }
+    objects_.Swap(arranged);
+    return true;
 }

@@ -9,6 +9,7 @@
 #include "NameCounters.h"
 #include "ObjectType.h"
 
+class FlagSnapshot;
 class GraphicObject;
 
 // The owning, ordered list of the objects of a logo, a group, the clipboard
@@ -96,9 +97,32 @@ public:
     // object count.
     int32_t PrepareAll();
 
+    // Undo state. Every object's zOrderIndex becomes its present index; a
+    // stacking change stores them first, so that its undo record can tell
+    // where each object came from.
+    void StoreOrderIndices();
+    // Fill the snapshot's hidden, locked and selected arrays; false when an
+    // array cannot be sized (the snapshot is then incomplete).
+    bool CaptureFlags(FlagSnapshot& snapshot) const;
+    bool CaptureSelected(FlagSnapshot& snapshot) const;
+    bool CaptureHidden(FlagSnapshot& snapshot) const;
+    bool CaptureLocked(FlagSnapshot& snapshot) const;
+    // Puts back hidden (which also clears locked), then locked, then
+    // selected; false, with nothing changed, when the snapshot names an
+    // index this list does not have.
+    bool RestoreFlags(const FlagSnapshot& snapshot);
+    // Undoes and redoes a stacking change from the snapshot's order array,
+    // which holds for every position the index its object had before.
+    // RestoreOrder moves the object at i to order[i]; ApplyOrder brings the
+    // object at order[i] to i. False, with nothing moved, when the order is
+    // no arrangement of this list's objects or memory runs out.
+    bool RestoreOrder(const FlagSnapshot& snapshot);
+    bool ApplyOrder(const FlagSnapshot& snapshot);
+
 private:
     bool CopyMatching(const ObjectList& other, bool selectedOnly);
     bool ReadAtDepth(ByteSource& source, int32_t depth);
+    bool Reorder(const FlagSnapshot& snapshot, bool restore);
 
     GrowArray<GraphicObject*> objects_;
     NameCounters counters_;

@@ -4,9 +4,13 @@
 
 namespace {
 
-bool IsFinitePoint(const Vector2& p)
+// Squares of coordinates up to this stay far inside the float range, so that
+// no length of the curve overflows.
+const float MaxCoordinate = 1e18f;
+
+bool IsUsablePoint(const Vector2& p)
 {
-    return std::isfinite(p.x) && std::isfinite(p.y);
+    return std::fabs(p.x) <= MaxCoordinate && std::fabs(p.y) <= MaxCoordinate;
 }
 
 // Coincident points have no direction: they get none instead of NaN, so that
@@ -15,7 +19,7 @@ Vector2 Direction(const Vector2& from, const Vector2& to)
 {
     const Vector2 d = to.Subtract(from);
     const float length = d.Length();
-    if (!(length > 0.0f) || !std::isfinite(length))
+    if (!(length > 0.0f))
         return Vector2();
     return d.Divide(length);
 }
@@ -30,7 +34,7 @@ bool SplineCurve::AddPoint(const Vector2& p)
 bool SplineCurve::InsertPoint(int32_t index, const Vector2& p)
 {
     const int32_t count = points.GetCount();
-    if (index < 0 || index > count || !IsFinitePoint(p))
+    if (index < 0 || index > count || !IsUsablePoint(p))
         return false;
     if (!points.InsertAt(index, p))
         return false;
@@ -50,7 +54,7 @@ bool SplineCurve::SetPoints(const Vector2* source, int32_t count)
     if (count < 0 || (count > 0 && !source))
         return false;
     for (int32_t i = 0; i < count; ++i) {
-        if (!IsFinitePoint(source[i]))
+        if (!IsUsablePoint(source[i]))
             return false;
     }
     GrowArray<Vector2> newPoints;
@@ -102,9 +106,9 @@ void SplineCurve::BuildLengthTable(float tolerance)
         segments[i].Measure(points[i], points[i + 1], tolerance);
         total += segments[i].length;
     }
-    if (!(total > 0.0f) || !std::isfinite(total)) {
-        // A curve without a measurable length is spread evenly over its
-        // segments instead of dividing by zero.
+    if (!(total > 0.0f)) {
+        // A curve of coincident points has no length to divide by: the
+        // parameter is spread evenly over its segments.
         for (int32_t i = 0; i < count; ++i)
             segments[i].endParameter = static_cast<float>(i + 1) / static_cast<float>(count);
         return;

@@ -19,7 +19,8 @@ public:
 
     bool AddPoint(const Vector2& p);
     // Fails, changing nothing, for an index outside 0..count, a point that is
-    // not finite or storage that cannot be had.
+    // not finite or lies beyond 1e18 on either axis, or storage that cannot
+    // be had.
     bool InsertPoint(int32_t index, const Vector2& p);
     // Replaces all points and builds the curve once, as the same points added
     // one by one would leave it.

@@ -8,9 +8,8 @@ Vector2 BezierPoint(const Vector2& p0, const Vector2& control1, const Vector2& c
                     float t);
 
 // The arc length of a cubic Bezier, measured by halving until each piece is
-// within tolerance of its chord. The halving stops at a fixed depth, so that
-// coordinates too large for the tolerance in single precision cannot make it
-// run away.
+// within tolerance of its chord. The halving stops at a fixed depth, which
+// bounds the work for any input.
 float BezierLength(const Vector2& p0, const Vector2& control1, const Vector2& control2, const Vector2& p1,
                    float tolerance);
 

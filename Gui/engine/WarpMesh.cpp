@@ -2,9 +2,6 @@
 
 #include <cmath>
 #include <initializer_list>
-#include <windows.h>
-#include <objidl.h>
-#include <gdiplus.h>
 
 #include "Geometry.h"
 #include "GrowArray.h"
@@ -76,6 +73,18 @@ void WarpMesh::Free()
     grid_.Clear();
 }
 
+bool WarpMesh::KeepIfFinite()
+{
+    const Vector2* cells = grid_.GetData();
+    for (int32_t i = 0; i < grid_.GetCount(); ++i) {
+        if (!std::isfinite(cells[i].x) || !std::isfinite(cells[i].y)) {
+            Free();
+            return false;
+        }
+    }
+    return true;
+}
+
 bool WarpMesh::BuildIdentity(float w, float h)
 {
     return BuildFromCorners(Vector2(0.0f, 0.0f), Vector2(w, 0.0f), Vector2(w, h), Vector2(0.0f, h));
@@ -116,7 +125,7 @@ bool WarpMesh::BuildCircularArc(float rx, float ry, float drx, float dry, float 
         *PointRef(i, outerRow) = Vector2(c * (rx + drx), s * (ry + dry));
         *PointRef(i, 1 - outerRow) = Vector2(c * rx, s * ry);
     }
-    return true;
+    return KeepIfFinite();
 }
 
 bool WarpMesh::BuildCircle(float r, float dr, float startDegrees, float sweepDegrees)
@@ -150,7 +159,7 @@ bool WarpMesh::BuildWave(float w, float h, float cycles, float amplitude, float 
             *PointRef(i, 1) = Vector2(x, h + o);
         }
     }
-    return true;
+    return KeepIfFinite();
 }
 
 bool WarpMesh::BuildConcave(float w, float h, float top, float bottom, float left, float right)
@@ -222,7 +231,7 @@ bool WarpMesh::BuildCoonsPatch(const CurveBase& top, const CurveBase& bottom, co
                     w01 * p01.y - w11 * p11.y);
         }
     }
-    return true;
+    return KeepIfFinite();
 }
 
 bool WarpMesh::CanMap(const BoundsF& source) const

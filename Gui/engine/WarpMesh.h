@@ -1,5 +1,9 @@
 #pragma once
 
+#include <windows.h>
+#include <objidl.h>
+#include <gdiplus.h>
+
 #include <cstdint>
 #include <memory>
 
@@ -7,10 +11,6 @@
 #include "CurveBase.h"
 #include "GrowGrid.h"
 #include "Vector2.h"
-
-namespace Gdiplus {
-class GraphicsPath;
-}
 
 // The grid of points that bends an outline into its layout. Point (i, j) is
 // column i, row j: i runs with the outline's x from left to right, j with its
@@ -20,7 +20,8 @@ class GraphicsPath;
 //
 // The builders check every value they are given before it sizes the grid or
 // a loop: they fail, leaving the mesh empty, for values that are not finite
-// or out of range, and they bound the number of intervals they make.
+// or out of range and for points that would leave the float range, and they
+// bound the number of intervals they make.
 class WarpMesh {
 public:
     // The most intervals a builder makes along the arc or wave.
@@ -79,6 +80,9 @@ public:
                                                     BoundsF& result) const;
 
 private:
+    // Sums of large finite values can leave the float range: such a mesh
+    // is dropped.
+    bool KeepIfFinite();
     Vector2* PointRef(int32_t column, int32_t row) { return grid_.At(column, row); }
 
     GrowGrid<Vector2> grid_;

@@ -185,6 +185,8 @@ TEST(BitmapFilters, FailWithoutABitmap)
     EXPECT_FALSE(InvertBitmap(nullptr));
     EXPECT_FALSE(WarpSphere(nullptr));
     EXPECT_TRUE(FlipBitmap(nullptr, false, false)) << "no flip needs no lock";
+    EXPECT_TRUE(ExpBlur(nullptr, 0.0f, true)) << "no radius needs no lock";
+    EXPECT_TRUE(UnsharpMask(nullptr, -2.0f, 1.0f)) << "no radius needs no lock";
 }
 
 TEST(BitmapFilters, ColorizeByBrushPaintsWithTheBrush)

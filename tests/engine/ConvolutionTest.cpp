@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 #include "ConvolutionKernel.h"
 #include "FilterReference.h"
@@ -132,6 +133,13 @@ TEST(Convolve3x3Pixels, AgreesWithThePlainDefinition)
     seventh.divisor = 7;
     seventh.offset = 9;
     kernels.push_back(seventh);
+    // Left and right columns differ: three column sums instead of two.
+    ConvolutionKernel lopsided;
+    const std::int32_t weights[9] = {1, 0, -1, 2, 3, -2, 1, 0, -1};
+    std::copy(weights, weights + 9, lopsided.weights);
+    lopsided.divisor = 5;
+    lopsided.offset = 64;
+    kernels.push_back(lopsided);
 
     for (std::size_t k = 0; k < kernels.size(); ++k)
         for (int width : {1, 5, 9, 13, 17, 21, 256, 259, 300})

@@ -61,16 +61,27 @@ TEST(SplineCurve, BezierLengthOfAQuarterCircle)
                 1e-4f);
 }
 
-TEST(SplineCurve, BezierLengthStaysBoundedForLargeCoordinates)
+TEST(SplineCurve, LargeCoordinatesKeepAUsableLengthTable)
 {
-    // At 1e7 a float step is 1, far above the tolerance: rounding noise
-    // alone would keep halving until the parameter runs out of bits.
+    // At 1e7 a float step is 1: the measure still ends near the chord.
     const Vector2 p0(1e7f, 1e7f);
     const Vector2 p1(1e7f + 3.0f, 1e7f + 4.0f);
     const float length = BezierLength(p0, Vector2(1e7f + 1.0f, 1e7f + 1.0f), Vector2(1e7f + 2.0f, 1e7f + 3.0f),
                                       p1, SplineCurve::LengthTolerance);
     EXPECT_GE(length, 5.0f);
     EXPECT_LE(length, 7.5f);
+
+    // Points far out still give a finite length table; points whose
+    // distances would leave the float range are refused.
+    SplineCurve curve;
+    AddAll(curve, {Vector2(-1e18f, 0.0f), Vector2(0.0f, 1e18f), Vector2(1e18f, 0.0f)});
+    EXPECT_FLOAT_EQ(0.5f, curve.GetSegment(0).endParameter);
+    const Vector2 middle = curve.PointAt(0.5f);
+    EXPECT_NEAR(0.0f, middle.x, 1e12f);
+    EXPECT_NEAR(1e18f, middle.y, 1e12f);
+    EXPECT_FALSE(curve.AddPoint(Vector2(3e38f, 0.0f)));
+    EXPECT_FALSE(curve.AddPoint(Vector2(0.0f, -2e18f)));
+    EXPECT_EQ(3, curve.GetPointCount());
 }
 
 TEST(SplineCurve, TwoPointsMakeAStraightSegment)

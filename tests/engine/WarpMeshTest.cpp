@@ -151,6 +151,9 @@ TEST(WarpMesh, CircularArcChecksItsInput)
         EXPECT_FALSE(mesh.BuildCircularArc(r.rx, r.rx, 5, 5, r.start, r.sweep));
         EXPECT_EQ(0, mesh.GetColumnCount());
     }
+    // The outer radius leaves the float range.
+    EXPECT_FALSE(mesh.BuildCircularArc(3e38f, 3e38f, 3e38f, 3e38f, 0, 90));
+    EXPECT_EQ(0, mesh.GetColumnCount());
     // A tiny sweep would ask for billions of columns: the count is bounded.
     ASSERT_TRUE(mesh.BuildCircularArc(10, 10, 5, 5, 0, 1e-30f));
     EXPECT_EQ(WarpMesh::MaxIntervals + 1, mesh.GetColumnCount());
@@ -205,6 +208,7 @@ TEST(WarpMesh, WaveChecksItsInput)
     EXPECT_FALSE(mesh.BuildWave(30, 10, Nan, 0.5f, 0, false));
     EXPECT_FALSE(mesh.BuildWave(30, Infinity, 1, 0.5f, 0, false));
     EXPECT_FALSE(mesh.BuildWave(30, 10, 1, Nan, 0, true));
+    EXPECT_FALSE(mesh.BuildWave(30, 3e38f, 1, 3e38f, 90, false));
     EXPECT_EQ(0, mesh.GetColumnCount());
     ASSERT_TRUE(mesh.BuildWave(30, 10, 1e30f, 0.5f, 0, true));
     EXPECT_EQ(WarpMesh::MaxIntervals + 1, mesh.GetRowCount());
@@ -256,6 +260,7 @@ TEST(WarpMesh, ConcaveOfZeroSizeStaysFinite)
     EXPECT_TRUE(IsFinite(mesh));
     ExpectNear(Vector2(), mesh.At(24, 24), 0.0f);
     EXPECT_FALSE(mesh.BuildConcave(80, 40, Nan, 0, 0, 0));
+    EXPECT_FALSE(mesh.BuildConcave(80, 1e20f, 1, 0, 0, 0));
     EXPECT_EQ(0, mesh.GetColumnCount());
 }
 

@@ -1,0 +1,10 @@
+#pragma once
+#include <windows.h>
+
+#include <string>
+
+// Writes a PNG of the given size and resolution: red in its top half, blue
+// in its bottom half. False when GDI+ could not write it.
+bool WritePicture(const std::wstring& path, int width, int height, float dpi);
+
+std::wstring Widen(const std::string& text);
