@@ -23,6 +23,10 @@ void FormatPageLength(char* buffer, size_t size, double length)
         return;
     if (!std::isfinite(length))
         length = 0.0;
+    // Halves round away from zero, as the coordinates do; beyond this size a
+    // double holds no hundredths to round.
+    if (std::fabs(length) < 1e15)
+        length = std::round(length * 100.0) / 100.0 + 0.0;  // + 0 turns -0 into 0
     std::snprintf(buffer, size, "%.2f", length);
     char* point = std::strchr(buffer, '.');
     if (!point)
