@@ -86,6 +86,19 @@ void BuildObjectFrame(const GraphicObject& object, const ViewMapping& view, floa
     PlacePerspective(*text, matrix, frame);
 }
 
+bool RebuildObjectFrames(const ObjectList& objects, const ViewMapping& view, FrameArray& frames)
+{
+    const int32_t kept = frames.GetCount();
+    const int32_t count = objects.GetCount();
+    if (!frames.SetSize(count, true, false))
+        return false;
+    for (int32_t i = kept; i < count; ++i)
+        frames[i] = SelectionFrame();
+    for (int32_t i = 0; i < count; ++i)
+        BuildObjectFrame(*objects.GetAt(i), view, 1.0f, 1.0f, frames[i]);
+    return true;
+}
+
 void BuildOrientedFrame(SelectionFrame& frame, const BoundsF& bounds, float angle)
 {
     const double radians = angle * DegreesToRadians;

@@ -28,6 +28,11 @@ struct ViewMapping {
 void BuildObjectFrame(const GraphicObject& object, const ViewMapping& view, float sx, float sy,
                       SelectionFrame& frame);
 
+// Sizes frames to the object count and builds every object's frame at full
+// size. Frames that existed keep their activeHandle, new ones start empty.
+// False, leaving frames as they were, when the array cannot grow.
+bool RebuildObjectFrames(const ObjectList& objects, const ViewMapping& view, FrameArray& frames);
+
 // The frame of bounds given in a coordinate system turned by angle degrees,
 // without perspective handles; activeHandle is left as it was.
 void BuildOrientedFrame(SelectionFrame& frame, const BoundsF& bounds, float angle);

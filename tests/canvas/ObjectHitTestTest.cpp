@@ -18,12 +18,9 @@ protected:
         ASSERT_TRUE(objects.Append(new SplitObject(200.0f, 100.0f, 100, 50)));
         ASSERT_TRUE(objects.Append(new SplitObject(250.0f, 100.0f, 100, 50)));
         ASSERT_TRUE(objects.Append(new SplitObject(580.0f, 200.0f, 80, 40)));
-        ASSERT_TRUE(frames.SetSize(objects.GetCount(), false, true));
-        for (int32_t i = 0; i < objects.GetCount(); ++i) {
+        for (int32_t i = 0; i < objects.GetCount(); ++i)
             ASSERT_TRUE(objects.GetAt(i)->Prepare());
-            frames[i] = SelectionFrame();
-            BuildObjectFrame(*objects.GetAt(i), ViewMapping(), 1.0f, 1.0f, frames[i]);
-        }
+        ASSERT_TRUE(RebuildObjectFrames(objects, ViewMapping(), frames));
         page.width = 600;
         page.height = 400;
     }
@@ -68,10 +65,8 @@ TEST_F(HitFixture, LockedHiddenAndUnpreparedObjectsAreSkipped)
 
     SplitObject* fresh = new SplitObject(400.0f, 300.0f, 60, 60);
     ASSERT_TRUE(objects.Append(fresh));
-    ASSERT_TRUE(frames.SetSize(objects.GetCount(), true, true));
-    frames[3] = SelectionFrame();
     fresh->Record().selected = 1;
-    BuildObjectFrame(*fresh, ViewMapping(), 1.0f, 1.0f, frames[3]);
+    ASSERT_TRUE(RebuildObjectFrames(objects, ViewMapping(), frames));
     EXPECT_EQ(HitAt(400, 300), -1);
     ASSERT_TRUE(fresh->Prepare());
     EXPECT_EQ(HitAt(400, 300), 3);
@@ -128,6 +123,28 @@ TEST_F(HitFixture, HoverMarksHandlesOfSelectedFrames)
     EXPECT_EQ(none.index, -1);
     EXPECT_EQ(none.handle, SelectionHandle::None);
     EXPECT_EQ(TopmostActiveFrame(objects, frames), -1);
+}
+
+TEST_F(HitFixture, RebuildKeepsHandlesAndFollowsTheObjectCount)
+{
+    frames[1].activeHandle = 4;
+    RecordOf(1).centerX = 300.0f;
+    ASSERT_TRUE(RebuildObjectFrames(objects, ViewMapping(), frames));
+    EXPECT_EQ(frames.GetCount(), 3);
+    EXPECT_EQ(frames[1].activeHandle, 4);
+    EXPECT_EQ(frames[1].corners[0].x, 250.0f);
+
+    SplitObject* added = new SplitObject(10.0f, 10.0f, 4, 4);
+    ASSERT_TRUE(objects.Append(added));
+    ASSERT_TRUE(added->Prepare());
+    ASSERT_TRUE(RebuildObjectFrames(objects, ViewMapping(), frames));
+    ASSERT_EQ(frames.GetCount(), 4);
+    EXPECT_EQ(frames[3].activeHandle, SelectionHandle::None);
+    EXPECT_EQ(frames[3].corners[2].x, 12.0f);
+
+    objects.DeleteAll();
+    ASSERT_TRUE(RebuildObjectFrames(objects, ViewMapping(), frames));
+    EXPECT_EQ(frames.GetCount(), 0);
 }
 
 TEST(ResizeCursorTest, EachEighthTurnMovesTheCursorOn)

@@ -288,12 +288,9 @@ protected:
     {
         ASSERT_TRUE(objects.Append(new SplitObject(200.0f, 100.0f, 100, 50)));
         ASSERT_TRUE(objects.Append(new SplitObject(400.0f, 300.0f, 40, 20)));
-        ASSERT_TRUE(frames.SetSize(objects.GetCount(), false, true));
-        for (int32_t i = 0; i < objects.GetCount(); ++i) {
+        for (int32_t i = 0; i < objects.GetCount(); ++i)
             ASSERT_TRUE(objects.GetAt(i)->Prepare());
-            frames[i] = SelectionFrame();
-            BuildObjectFrame(*objects.GetAt(i), ViewMapping(), 1.0f, 1.0f, frames[i]);
-        }
+        ASSERT_TRUE(RebuildObjectFrames(objects, ViewMapping(), frames));
     }
 
     void Select(int32_t i) { objects.GetAt(i)->Record().selected = 1; }
