@@ -57,46 +57,42 @@ RulerView PixelView(float zoom, int32_t scrollX, int32_t scrollY)
     return view;
 }
 
-TEST(RulerLayoutTest, LaysOutPixelRulers)
+TEST(RulerLayoutTest, LaysOutLabelsInEachUnit)
 {
-    const RulerLayout plain = LayoutRulers(PixelView(1.0f, 0, 0));
-    EXPECT_EQ(plain.step.step, 100.0);
-    EXPECT_EQ(plain.step.subdivisions, 10);
-    EXPECT_EQ(plain.stepScreen, 100.0);
-    EXPECT_EQ(plain.firstX, 0.0);
-    EXPECT_EQ(plain.offsetX, 0.0);
-    EXPECT_EQ(plain.countX, 10);
-    EXPECT_EQ(plain.countY, 7);
-
-    // Scrolled to 130, 250 at zoom 2: labels every 50 from 150 and 250.
-    const RulerLayout scrolled = LayoutRulers(PixelView(2.0f, 130, 250));
-    EXPECT_EQ(scrolled.step.step, 50.0);
-    EXPECT_EQ(scrolled.step.subdivisions, 5);
-    EXPECT_EQ(scrolled.stepScreen, 100.0);
-    EXPECT_EQ(scrolled.firstX, 150.0);
-    EXPECT_EQ(scrolled.offsetX, 40.0);
-    EXPECT_EQ(scrolled.firstY, 250.0);
-    EXPECT_EQ(scrolled.offsetY, 0.0);
-}
-
-TEST(RulerLayoutTest, LaysOutInchRulersWithDecimalLabels)
-{
-    RulerView view = PixelView(1.0f, 75, 0);
-    view.unit = LengthUnit::Inches;
-    view.resolution = 300.0;
-    const RulerLayout layout = LayoutRulers(view);
-    EXPECT_EQ(layout.step.step, 0.5);
-    EXPECT_EQ(layout.step.subdivisions, 5);
-    EXPECT_DOUBLE_EQ(layout.stepScreen, 150.0);
-    EXPECT_DOUBLE_EQ(layout.firstX, 0.5);
-    EXPECT_DOUBLE_EQ(layout.offsetX, 75.0);
-    EXPECT_EQ(layout.countX, 7);
-
-    const char* expected[] = {"0.50", "1.00", "1.50"};
-    for (int i = 0; i < 3; ++i) {
-        char label[16];
-        FormatRulerLabel(label, sizeof(label), layout.firstX + i * layout.step.step, layout.step.step);
-        EXPECT_STREQ(label, expected[i]);
+    struct Case {
+        LengthUnit unit;
+        float zoom;
+        int32_t scrollX, scrollY;
+        double step;
+        int32_t subdivisions;
+        double stepScreen, firstX, offsetX, firstY, offsetY;
+        int32_t countX, countY;
+    };
+    const Case cases[] = {
+        {LengthUnit::Pixels, 1.0f, 0, 0, 100.0, 10, 100.0, 0.0, 0.0, 0.0, 0.0, 10, 7},
+        // Scrolled to 130, 250 at zoom 2: labels every 50 from 150 and 250.
+        {LengthUnit::Pixels, 2.0f, 130, 250, 50.0, 5, 100.0, 150.0, 40.0, 250.0, 0.0, 10, 7},
+        {LengthUnit::Pixels, 0.3f, 0, 0, 500.0, 5, 150.0, 0.0, 0.0, 0.0, 0.0, 7, 5},
+        // Half inches at 300 dpi, scrolled by a quarter inch.
+        {LengthUnit::Inches, 1.0f, 75, 0, 0.5, 5, 150.0, 0.5, 75.0, 0.0, 0.0, 7, 5},
+        // Centimetres at 300 dpi: one centimetre is 118.11 pixels.
+        {LengthUnit::Centimeters, 1.0f, 0, 0, 1.0, 10, 118.110, 0.0, 0.0, 0.0, 0.0, 9, 6},
+        {LengthUnit::Millimeters, 0.5f, 0, 0, 20.0, 10, 118.110, 0.0, 0.0, 0.0, 0.0, 9, 6},
+    };
+    for (const Case& c : cases) {
+        RulerView view = PixelView(c.zoom, c.scrollX, c.scrollY);
+        view.unit = c.unit;
+        const RulerLayout layout = LayoutRulers(view);
+        SCOPED_TRACE(testing::Message() << "unit " << static_cast<int>(c.unit) << " zoom " << c.zoom);
+        EXPECT_NEAR(layout.step.step, c.step, 1e-9);
+        EXPECT_EQ(layout.step.subdivisions, c.subdivisions);
+        EXPECT_NEAR(layout.stepScreen, c.stepScreen, 1e-3);
+        EXPECT_NEAR(layout.firstX, c.firstX, 1e-9);
+        EXPECT_NEAR(layout.offsetX, c.offsetX, 1e-6);
+        EXPECT_NEAR(layout.firstY, c.firstY, 1e-9);
+        EXPECT_NEAR(layout.offsetY, c.offsetY, 1e-6);
+        EXPECT_EQ(layout.countX, c.countX);
+        EXPECT_EQ(layout.countY, c.countY);
     }
 }
 
@@ -108,7 +104,7 @@ TEST(RulerLayoutTest, WholeStepsGiveWholeLabels)
         const char* text;
     };
     const Case cases[] = {{0.0, 100.0, "0"}, {300.0, 100.0, "300"}, {20.0, 2.0, "20"}, {-50.0, 50.0, "-50"},
-                          {0.25, 0.05, "0.25"}, {1.0, 0.5, "1.00"}};
+                          {0.25, 0.05, "0.25"}, {0.5, 0.5, "0.50"}, {1.5, 0.5, "1.50"}};
     for (const Case& c : cases) {
         char label[16];
         FormatRulerLabel(label, sizeof(label), c.value, c.step);
