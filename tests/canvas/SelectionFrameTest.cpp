@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 
 #include "FrameGeometry.h"
@@ -16,6 +17,17 @@ void ExpectPoint(const Vector2& actual, float x, float y)
 {
     EXPECT_NEAR(actual.x, x, 1e-3f);
     EXPECT_NEAR(actual.y, y, 1e-3f);
+}
+
+// Corners 0 to 3 at (x0, y0) ... (x3, y3).
+void ExpectCorners(const Vector2 corners[4], std::initializer_list<float> xy)
+{
+    ASSERT_EQ(xy.size(), 8u);
+    const float* v = xy.begin();
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        ExpectPoint(corners[i], v[2 * i], v[2 * i + 1]);
+    }
 }
 
 void ExpectRect(const IntRect& rect, int32_t x, int32_t y)
@@ -58,14 +70,8 @@ TEST(SelectionFrameTest, StartsEmpty)
 TEST_F(FrameFixture, PlainObjectHasHandlesOnItsRectangle)
 {
     const SelectionFrame frame = Build();
-    ExpectPoint(frame.corners[0], 150.0f, 75.0f);
-    ExpectPoint(frame.corners[1], 250.0f, 75.0f);
-    ExpectPoint(frame.corners[2], 250.0f, 125.0f);
-    ExpectPoint(frame.corners[3], 150.0f, 125.0f);
-    ExpectPoint(frame.edgeMidpoints[0], 200.0f, 75.0f);
-    ExpectPoint(frame.edgeMidpoints[1], 250.0f, 100.0f);
-    ExpectPoint(frame.edgeMidpoints[2], 200.0f, 125.0f);
-    ExpectPoint(frame.edgeMidpoints[3], 150.0f, 100.0f);
+    ExpectCorners(frame.corners, {150.0f, 75.0f, 250.0f, 75.0f, 250.0f, 125.0f, 150.0f, 125.0f});
+    ExpectCorners(frame.edgeMidpoints, {200.0f, 75.0f, 250.0f, 100.0f, 200.0f, 125.0f, 150.0f, 100.0f});
     ExpectPoint(frame.center, 200.0f, 100.0f);
     ExpectPoint(frame.rotatePoint, 200.0f, 55.0f);
     ExpectRect(frame.cornerRects[0], 147, 72);
@@ -96,10 +102,7 @@ TEST_F(FrameFixture, TurnedObjectTurnsItsFrameAndRotateHandle)
 {
     object.Record().angle = 90.0f;
     const SelectionFrame frame = Build();
-    ExpectPoint(frame.corners[0], 225.0f, 50.0f);
-    ExpectPoint(frame.corners[1], 225.0f, 150.0f);
-    ExpectPoint(frame.corners[2], 175.0f, 150.0f);
-    ExpectPoint(frame.corners[3], 175.0f, 50.0f);
+    ExpectCorners(frame.corners, {225.0f, 50.0f, 225.0f, 150.0f, 175.0f, 150.0f, 175.0f, 50.0f});
     ExpectPoint(frame.edgeMidpoints[0], 225.0f, 100.0f);
     // The top edge faces right now, and so does the rotate handle.
     ExpectPoint(frame.rotatePoint, 245.0f, 100.0f);
@@ -305,10 +308,7 @@ TEST_F(MultiFrameFixture, SurroundsAllSelectedObjects)
     Select(1);
     SelectionFrame multi;
     ASSERT_TRUE(BuildMultiFrame(objects, frames, 0.0f, multi));
-    ExpectPoint(multi.corners[0], 150.0f, 75.0f);
-    ExpectPoint(multi.corners[1], 420.0f, 75.0f);
-    ExpectPoint(multi.corners[2], 420.0f, 310.0f);
-    ExpectPoint(multi.corners[3], 150.0f, 310.0f);
+    ExpectCorners(multi.corners, {150.0f, 75.0f, 420.0f, 75.0f, 420.0f, 310.0f, 150.0f, 310.0f});
     ExpectPoint(multi.rotatePoint, 285.0f, 55.0f);
     ExpectRect(multi.cornerRects[2], 417, 307);
     EXPECT_EQ(multi.hasPerspective, 0);
