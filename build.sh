@@ -5,6 +5,7 @@
 #   ./build.sh test        build both targets and run every test
 #   ./build.sh bench       build and run the benchmarks
 #   ./build.sh build       build both targets only
+#   ./build.sh vtldoc ARGS build and run the document tool (Linux paths work)
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")" && pwd)
@@ -129,8 +130,28 @@ case "$command" in
     prepare_wine
     "$root/bench/run" "$build/x86_64"
     ;;
+  vtldoc)
+    install_missing "${packages[@]}"
+    configure_and_build x86_64 -DVANTOREL_RUN_TESTS=ON \
+      -DCMAKE_CROSSCOMPILING_EMULATOR="$root/tools/wine-run" >&2
+    if [ ! -f "$WINEPREFIX/system.reg" ]; then
+      "$root/tools/wine-run" wineboot -i >/dev/null 2>&1 || true
+    fi
+    # Every argument after the command that holds a "/" or names an
+    # existing file is a Linux path: the tool gets it as Wine sees it.
+    args=("${1:-}")
+    [ $# -gt 0 ] && shift
+    for arg in "$@"; do
+      if [[ "$arg" == */* ]] || [ -e "$arg" ]; then
+        args+=("$(winepath_of "$(realpath -m -- "$arg")")")
+      else
+        args+=("$arg")
+      fi
+    done
+    exec "$root/tools/wine-run" "$build/x86_64/vtldoc.exe" "${args[@]}"
+    ;;
   *)
-    echo "usage: $0 run [args] | test | bench | build" >&2
+    echo "usage: $0 run [args] | test | bench | build | vtldoc ARGS" >&2
     exit 2
     ;;
 esac

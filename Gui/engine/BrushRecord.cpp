@@ -16,5 +16,6 @@ void BrushRecord::SetImagePath(const wchar_t* path)
             ++n;
         std::memcpy(imagePath, path, static_cast<size_t>(n) * sizeof(char16_t));
     }
-    imagePath[n] = 0;
+    // The whole field is saved: nothing of an earlier path may stay behind.
+    std::memset(imagePath + n, 0, static_cast<size_t>(PathLength - n) * sizeof(char16_t));
 }

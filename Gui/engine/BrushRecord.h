@@ -31,7 +31,7 @@ struct BrushRecord {
     // Copies at most PathLength - 1 units and terminates; null empties it.
     void SetImagePath(const wchar_t* path);
     bool HasImagePath() const { return imagePath[0] != 0; }
-    void ClearImagePath() { imagePath[0] = 0; }
+    void ClearImagePath() { SetImagePath(nullptr); }
     // Ends the path at its last unit, for records read from files.
     void TerminateStrings() { imagePath[PathLength - 1] = 0; }
 };

@@ -15,4 +15,11 @@ public:
 
     // A little-endian int32.
     bool ReadInt32(int32_t& value);
+
+    // Told why a reader gives up on the input, so that whoever opened it can
+    // say so; a source that nobody asks ignores it. The text is copied.
+    virtual void NoteFailure(const char* reason) { (void)reason; }
+    // The reason given when an embedded picture's or shape's size exceeds
+    // the input.
+    static constexpr const char* PictureTooLarge = "an embedded file runs past the end of the file";
 };

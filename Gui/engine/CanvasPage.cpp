@@ -194,9 +194,12 @@ bool CanvasPage::Read(ByteSource& source)
     if (!source.ReadExact(&read, sizeof(read)))
         return false;
     read.TerminateStrings();
-    if (!read.HasValidSize() || read.embeddedImageSize < 0 ||
-        static_cast<uint64_t>(read.embeddedImageSize) > source.Remaining())
+    if (!read.HasValidSize())
         return false;
+    if (read.embeddedImageSize < 0 || static_cast<uint64_t>(read.embeddedImageSize) > source.Remaining()) {
+        source.NoteFailure(ByteSource::PictureTooLarge);
+        return false;
+    }
     record_ = read;
     if (record_.embeddedImageSize == 0)
         return true;

@@ -1,7 +1,10 @@
 #include "DataFolders.h"
 
 #include <cstring>
+#include <memory>
+#include <new>
 
+#include "FolderListing.h"
 #include "SystemUtilities.h"
 
 namespace {
@@ -29,7 +32,58 @@ char* Fail(char* out)
     return nullptr;
 }
 
+bool IsFolder(const char* path)
+{
+    const DWORD attributes = GetFileAttributesA(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+// Makes the folder unless it is there; only the end result counts.
+bool MakeFolder(const char* path)
+{
+    CreateDirectoryA(path, nullptr);
+    return IsFolder(path);
+}
+
+// The Fonts folder's file names while they are registered.
+std::unique_ptr<StringList> registeredFonts;
+
+// Calls change(full path) for every registered font file; answers how many
+// succeeded.
+template <typename Change>
+int ForEachRegisteredFont(Change change)
+{
+    char folder[MAX_PATH];
+    if (!GetDataFolder(folder, DataFolder::Fonts))
+        return 0;
+    int changed = 0;
+    for (int i = 0; i < registeredFonts->GetCount(); ++i) {
+        char path[MAX_PATH];
+        if (FormatBounded(path, MAX_PATH, "%s%s", folder, registeredFonts->GetString(i)) && change(path))
+            ++changed;
+    }
+    return changed;
+}
+
 } // namespace
+
+bool GetDataFolder(char* out, DataFolder id)
+{
+    if (!GetProgramFolder(out)) {
+        out[0] = '\0';
+        return false;
+    }
+    const char* folder = FolderOf(id);
+    if (!folder)
+        return false;
+    char program[MAX_PATH];
+    std::strcpy(program, out);
+    if (!FormatBounded(out, MAX_PATH, "%s%s", program, folder)) {
+        std::strcpy(out, program);
+        return false;
+    }
+    return true;
+}
 
 bool IsPlainPathComponent(const char* name)
 {
@@ -51,4 +105,81 @@ char* GetLibraryFilePath(const char* subFolder, const char* fileName, char* out,
                               ? FormatBounded(out, MAX_PATH, "%s%s%s\\%s", program, folder, subFolder, fileName)
                               : FormatBounded(out, MAX_PATH, "%s%s%s", program, folder, fileName);
     return composed ? out : nullptr;
+}
+
+bool EnsureTempFolder(char* out)
+{
+    char program[MAX_PATH];
+    char parent[MAX_PATH];
+    char shared[MAX_PATH];
+    const bool named = GetProgramFolder(program) && FormatBounded(parent, MAX_PATH, "%sUI", program) &&
+                       GetDataFolder(shared, DataFolder::Temp) &&
+                       FormatBounded(out, MAX_PATH, "%s%lu\\", shared,
+                                     static_cast<unsigned long>(GetCurrentProcessId()));
+    if (named && (IsFolder(out) || (MakeFolder(parent) && MakeFolder(shared) && MakeFolder(out))))
+        return true;
+    Fail(out);
+    return false;
+}
+
+void ClearTempFolder()
+{
+    char folder[MAX_PATH];
+    if (!EnsureTempFolder(folder))
+        return;
+    const std::unique_ptr<StringList> files = ListFolder(folder, "*.*", ListFolderMode::Files);
+    for (int i = 0; files && i < files->GetCount(); ++i) {
+        char path[MAX_PATH];
+        if (FormatBounded(path, MAX_PATH, "%s%s", folder, files->GetString(i)))
+            DeleteFileA(path);
+    }
+    RemoveDirectoryA(folder);
+}
+
+int RegisterDataFonts()
+{
+    char folder[MAX_PATH];
+    if (registeredFonts || !GetDataFolder(folder, DataFolder::Fonts))
+        return 0;
+    registeredFonts = ListFolder(folder, "*.ttf", ListFolderMode::Files);
+    if (!registeredFonts)
+        return 0;
+    return ForEachRegisteredFont([](const char* path) { return AddFontResourceA(path) > 0; });
+}
+
+int UnregisterDataFonts()
+{
+    if (!registeredFonts)
+        return 0;
+    const int removed = ForEachRegisteredFont([](const char* path) { return RemoveFontResourceA(path) != FALSE; });
+    registeredFonts.reset();
+    return removed;
+}
+
+int GetEncoderClsid(const wchar_t* mimeType, CLSID* clsid)
+{
+    UINT count = 0;
+    UINT bytes = 0;
+    if (Gdiplus::GetImageEncodersSize(&count, &bytes) != Gdiplus::Ok || count == 0 ||
+        bytes < count * sizeof(Gdiplus::ImageCodecInfo))
+        return -1;
+    const std::unique_ptr<uint8_t[]> buffer(new (std::nothrow) uint8_t[bytes]);
+    if (!buffer)
+        return -1;
+    auto* encoders = reinterpret_cast<Gdiplus::ImageCodecInfo*>(buffer.get());
+    if (Gdiplus::GetImageEncoders(count, bytes, encoders) != Gdiplus::Ok)
+        return -1;
+    for (UINT i = 0; i < count; ++i) {
+        if (encoders[i].MimeType && std::wcscmp(encoders[i].MimeType, mimeType) == 0) {
+            *clsid = encoders[i].Clsid;
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+bool SavePng(Gdiplus::Image& image, const wchar_t* path)
+{
+    CLSID png;
+    return GetEncoderClsid(L"image/png", &png) >= 0 && image.Save(path, &png, nullptr) == Gdiplus::Ok;
 }

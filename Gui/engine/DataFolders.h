@@ -1,6 +1,7 @@
 #pragma once
 
 #include <windows.h>
+#include <gdiplus.h>
 
 // The data folders installed below the program folder, by id.
 enum class DataFolder : int {
@@ -16,6 +17,11 @@ enum class DataFolder : int {
     Temp = 12,
 };
 
+// The program folder followed by the folder of id, into out (MAX_PATH);
+// false for an unknown id (out then holds the program folder alone) or when
+// the program folder cannot be found (out empty).
+bool GetDataFolder(char* out, DataFolder id);
+
 // True for a name that stays inside the folder it is joined to: not empty,
 // not "." or "..", and without a path separator or a drive colon.
 bool IsPlainPathComponent(const char* name);
@@ -26,3 +32,26 @@ bool IsPlainPathComponent(const char* name);
 // components, so that a document cannot name any other file. Null, with out
 // emptied, for an unknown id, a name that is not plain, or a path too long.
 char* GetLibraryFilePath(const char* subFolder, const char* fileName, char* out, DataFolder id);
+
+// This process's temporary folder into out (MAX_PATH): a sub-folder of
+// "UI\\Temp\\" named after the process id, so that one running program never
+// empties the files of another. Made, with its parents, when missing; false
+// when it neither exists nor can be made.
+bool EnsureTempFolder(char* out);
+// Deletes every file in this process's temporary folder, then the folder
+// when it is empty; failures are ignored.
+void ClearTempFolder();
+
+// Adds every "*.ttf" file of the Fonts folder as a font resource for the run
+// of the program and keeps their names; does nothing while registered.
+// Answers the number of files registered by this call.
+int RegisterDataFonts();
+// Removes the fonts that RegisterDataFonts added; does nothing while none are
+// registered. Answers the number of files removed.
+int UnregisterDataFonts();
+
+// The index of GDI+'s first image encoder of exactly this MIME type, its
+// CLSID into clsid; -1 when there is none or the list cannot be read.
+int GetEncoderClsid(const wchar_t* mimeType, CLSID* clsid);
+// Saves the image as PNG under path; true when GDI+ reports success.
+bool SavePng(Gdiplus::Image& image, const wchar_t* path);

@@ -106,8 +106,10 @@ bool ImageObject::ReadPart(ByteSource& source)
         return false;
     incoming.TerminateStrings();
     const int32_t size = incoming.embeddedImageSize;
-    if (size < 0 || static_cast<uint64_t>(size) > source.Remaining())
+    if (size < 0 || static_cast<uint64_t>(size) > source.Remaining()) {
+        source.NoteFailure(ByteSource::PictureTooLarge);
         return false;
+    }
     std::memcpy(&image_, &incoming, sizeof(image_));
 
     wchar_t path[ImageRecord::PathLength];

@@ -1,13 +1,16 @@
 #include "ObjectList.h"
 
+#include <cstdio>
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include "FlagSnapshot.h"
 #include "GraphicObject.h"
 #include "GroupObject.h"
 #include "ImageObject.h"
 #include "TextNaming.h"
+#include "TextObject.h"
 
 namespace {
 
@@ -35,6 +38,7 @@ public:
     }
 
     uint64_t Remaining() const override { return typeLeft_ + rest_.Remaining(); }
+    void NoteFailure(const char* reason) override { rest_.NoteFailure(reason); }
     int32_t ListDepth() const { return listDepth_; }
 
 private:
@@ -48,6 +52,22 @@ NameKind NameKindOfObject(const GraphicObject& object)
 {
     const auto* text = dynamic_cast<const TextNaming*>(&object);
     return NameKindOf(object.GetType(), text ? text->GetTextKind() : 0, text && text->IsShape());
+}
+
+bool Refuse(ByteSource& source, const char* reason)
+{
+    source.NoteFailure(reason);
+    return false;
+}
+
+bool RefuseType(ByteSource& source, int32_t type)
+{
+    const auto kind = static_cast<ObjectType>(type);
+    if (kind == ObjectType::Text || kind == ObjectType::Image || kind == ObjectType::Group)
+        return Refuse(source, "memory ran out while reading the objects");
+    char reason[64];
+    std::snprintf(reason, sizeof(reason), "an object has the unknown type %ld", static_cast<long>(type));
+    return Refuse(source, reason);
 }
 
 void DeleteObjects(GrowArray<GraphicObject*>& objects)
@@ -144,12 +164,18 @@ bool ObjectList::InsertListAt(int32_t index, ObjectList& other)
     return true;
 }
 
+void ObjectList::Swap(ObjectList& other)
+{
+    objects_.Swap(other.objects_);
+    std::swap(counters_, other.counters_);
+}
+
 GraphicObject* ObjectList::CreateObject(ObjectType type)
 {
-    // Text objects join the list through Append: this list makes pictures
-    // and groups only.
     std::unique_ptr<GraphicObject> object;
-    if (type == ObjectType::Image)
+    if (type == ObjectType::Text)
+        object.reset(new (std::nothrow) TextObject());
+    else if (type == ObjectType::Image)
         object.reset(new (std::nothrow) ImageObject());
     else if (type == ObjectType::Group)
         object.reset(new (std::nothrow) GroupObject());
@@ -181,19 +207,19 @@ bool ObjectList::ReadAtDepth(ByteSource& source, int32_t depth)
 {
     Clear();
     if (depth > MaxReadDepth)
-        return false;
+        return Refuse(source, "groups are nested too deeply");
     int32_t count = 0;
     if (!source.ReadInt32(count))
         return false;
     if (count > 0 && static_cast<uint64_t>(count) * MinimumEntryBytes > source.Remaining())
-        return false;
+        return Refuse(source, "an object count does not fit the file");
     for (int32_t i = 0; i < count; ++i) {
         int32_t type = 0;
         if (!source.ReadInt32(type))
             return false;
         GraphicObject* object = CreateObject(static_cast<ObjectType>(type));
         if (!object)
-            return false;
+            return RefuseType(source, type);
         EntrySource entrySource(source, type, depth);
         if (!object->Read(entrySource))
             return false;

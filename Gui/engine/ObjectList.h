@@ -45,6 +45,8 @@ public:
     // when there is no room nothing moves and the answer is false.
     bool InsertListAt(int32_t index, ObjectList& other);
     void SwapItems(int32_t i, int32_t j) { objects_.SwapItems(i, j); }
+    // Exchanges the objects and the name counters of two lists.
+    void Swap(ObjectList& other);
 
     // A new object of the type in its default state, appended and given the
     // next default name of its kind; null for a type the list cannot make or

@@ -16,5 +16,6 @@ void ObjectRecord::SetName(const char* text)
             ++n;
         std::memcpy(name, text, n);
     }
-    name[n] = 0;
+    // The whole field is saved: nothing of an earlier name may stay behind.
+    std::memset(name + n, 0, NameLength - n);
 }

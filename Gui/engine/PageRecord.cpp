@@ -1,6 +1,7 @@
 #include "PageRecord.h"
 
 #include <cstring>
+#include <cwchar>
 
 PageRecord PageRecord::Defaults()
 {
@@ -23,9 +24,11 @@ void PageRecord::GetBackgroundImagePath(wchar_t (&out)[PathLength]) const
 
 void PageRecord::SetBackgroundImagePath(const wchar_t (&path)[PathLength])
 {
-    char* field = reinterpret_cast<char*>(this) + offsetof(PageRecord, backgroundImagePath);
-    std::memcpy(field, path, sizeof(path));
-    backgroundImagePath[PathLength - 1] = 0;
+    // Only the path itself: the field is saved whole, and what follows the
+    // terminator in the caller's buffer is not the document's.
+    wchar_t copy[PathLength] = {};
+    std::wcsncpy(copy, path, PathLength - 1);
+    std::memcpy(reinterpret_cast<char*>(this) + offsetof(PageRecord, backgroundImagePath), copy, sizeof(copy));
 }
 
 void PageRecord::ClearBackgroundImagePath()

@@ -3,8 +3,9 @@
 #include <windows.h>
 
 #include <cstring>
+#include <cwchar>
 
-#include "SystemUtilities.h"
+#include "DataFolders.h"
 
 namespace {
 
@@ -35,29 +36,34 @@ private:
     HANDLE handle_;
 };
 
-bool MakeIn(const wchar_t* folder, wchar_t (&path)[TempPathLength])
+// Creates a new empty file "LGO<number>.tmp" in folder and answers it open
+// for writing. The numbers go on
+// from one call to the next, so that a folder that fills with the pictures of
+// large documents costs no search for a free name, as it would when every
+// name were tried from the clock onwards; creating only new files keeps
+// names unique between processes that share the folder.
+HANDLE CreateIn(const wchar_t* folder, wchar_t (&path)[TempPathLength])
 {
-    // GetTempFileNameW needs room for the folder plus 14 characters.
-    if (folder[0] == 0 || wcslen(folder) > TempPathLength - 14)
-        return false;
-    return GetTempFileNameW(folder, L"LGO", 0, path) != 0;
+    static uint32_t next = (GetCurrentProcessId() << 16) ^ GetTickCount();
+    const size_t length = wcslen(folder);
+    // Room for the folder, a backslash and "LGO" + 8 digits + ".tmp".
+    if (length == 0 || length + 17 >= TempPathLength)
+        return INVALID_HANDLE_VALUE;
+    const bool slash = folder[length - 1] == L'\\' || folder[length - 1] == L'/';
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        swprintf(path, TempPathLength, L"%ls%lsLGO%X.tmp", folder, slash ? L"" : L"\\", next++);
+        const HANDLE file = CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file != INVALID_HANDLE_VALUE || (GetLastError() != ERROR_FILE_EXISTS && GetLastError() != ERROR_ALREADY_EXISTS))
+            return file;
+    }
+    return INVALID_HANDLE_VALUE;
 }
 
-// The program's own temporary folder, "UI\\Temp\\" below the program
-// folder, made when missing.
+// This process's own temporary folder below the program folder.
 bool ProgramTempFolder(wchar_t (&folder)[TempPathLength])
 {
-    char program[MAX_PATH];
-    if (!GetProgramFolder(program))
-        return false;
-    if (MultiByteToWideChar(CP_ACP, 0, program, -1, folder, TempPathLength) == 0)
-        return false;
-    const wchar_t below[] = L"UI\\Temp\\";
-    const size_t length = wcslen(folder);
-    if (length + wcslen(below) >= TempPathLength)
-        return false;
-    wcscpy(folder + length, below);
-    return CreateDirectoryW(folder, nullptr) || GetLastError() == ERROR_ALREADY_EXISTS;
+    char narrow[MAX_PATH];
+    return EnsureTempFolder(narrow) && MultiByteToWideChar(CP_ACP, 0, narrow, -1, folder, TempPathLength) != 0;
 }
 
 } // namespace
@@ -69,25 +75,37 @@ void SetTempFileFolder(const wchar_t* folder)
         wcscpy(tempFolder, folder);
 }
 
-bool MakeTempFileName(wchar_t (&path)[TempPathLength])
+namespace {
+
+// A new temporary file, open for writing, in the first folder that works.
+HANDLE CreateTempFile(wchar_t (&path)[TempPathLength])
 {
-    if (MakeIn(tempFolder, path))
-        return true;
+    HANDLE file = CreateIn(tempFolder, path);
     wchar_t programFolder[TempPathLength];
-    if (tempFolder[0] == 0 && ProgramTempFolder(programFolder) && MakeIn(programFolder, path))
-        return true;
+    if (file == INVALID_HANDLE_VALUE && tempFolder[0] == 0 && ProgramTempFolder(programFolder))
+        file = CreateIn(programFolder, path);
+    if (file != INVALID_HANDLE_VALUE)
+        return file;
     wchar_t systemFolder[TempPathLength + 1];
     const DWORD length = GetTempPathW(TempPathLength + 1, systemFolder);
     if (length == 0 || length > TempPathLength)
-        return false;
-    return MakeIn(systemFolder, path);
+        return INVALID_HANDLE_VALUE;
+    return CreateIn(systemFolder, path);
+}
+
+} // namespace
+
+bool MakeTempFileName(wchar_t (&path)[TempPathLength])
+{
+    WideFile file(CreateTempFile(path));
+    return file.IsOpen() && file.Close();
 }
 
 bool WriteTempFile(wchar_t (&path)[TempPathLength], const GrowArray<uint8_t>& bytes)
 {
-    if (!MakeTempFileName(path))
-        return false;
-    WideFile file(CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    // Written through the handle that made the file: one open, and no other
+    // program can slip in between.
+    WideFile file(CreateTempFile(path));
     if (!file.IsOpen())
         return false;
     DWORD written = 0;

@@ -6,8 +6,8 @@
 
 // Temporary files that hold pictures embedded in documents while the program
 // runs. They are made in the folder given to SetTempFileFolder; when none is
-// set, in the program's "UI\\Temp\\" folder (made when missing); when that
-// fails, in the system's temporary folder.
+// set, in this process's own sub-folder of the program's "UI\\Temp\\" folder
+// (made when missing); when that fails, in the system's temporary folder.
 constexpr int32_t TempPathLength = 260;
 
 // folder: with or without a trailing backslash; null or empty unsets it.

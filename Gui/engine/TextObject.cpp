@@ -364,8 +364,10 @@ bool TextObject::ReadPart(ByteSource& source)
     incoming.TerminateStrings();
     if (incoming.isShape) {
         const int32_t size = incoming.embeddedShapeSize;
-        if (size < 0 || static_cast<uint64_t>(size) > source.Remaining())
+        if (size < 0 || static_cast<uint64_t>(size) > source.Remaining()) {
+            source.NoteFailure(ByteSource::PictureTooLarge);
             return false;
+        }
         wchar_t path[TextRecord::PathLength];
         GrowArray<uint8_t> bytes;
         if (size > 0) {

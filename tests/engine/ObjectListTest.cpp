@@ -64,8 +64,11 @@ TEST(ObjectList, NewObjectsGetTheNextNameOfTheirKind)
     EXPECT_EQ(ObjectType::Group, list.GetAt(1)->GetType());
 
     EXPECT_EQ(nullptr, list.CreateObject(static_cast<ObjectType>(9)));
-    EXPECT_EQ(nullptr, list.CreateText());
     EXPECT_EQ(3, list.GetCount());
+    GraphicObject* text = list.CreateText();
+    ASSERT_NE(nullptr, text);
+    EXPECT_EQ(ObjectType::Text, text->GetType());
+    EXPECT_EQ(4, list.GetCount());
 
     // A group's children are numbered by the group's own list.
     auto* group = static_cast<GroupObject*>(list.GetAt(1));
@@ -266,7 +269,7 @@ TEST_F(ObjectListFiles, MalformedListsFailToRead)
         int32_t objectsLeft;
     } cases[] = {
         {"unknown type", unknownType, 1},
-        {"text object", textType, 1},
+        {"text object", textType, 2},  // made, then short of its text record
         {"count beyond the input", hugeCount, 0},
         {"cut short", cut, 2},
     };

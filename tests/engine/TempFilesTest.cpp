@@ -54,7 +54,8 @@ TEST(TempFilesTest, WithoutAChosenFolderTheProgramsTempFolderIsMadeAndUsed)
     ProgramFolderOverride program(folder.Path());
     wchar_t path[TempPathLength];
     ASSERT_TRUE(MakeTempFileName(path));
-    EXPECT_TRUE(StartsWith(path, Wide(folder.PathOf("UI\\Temp\\LGO"))));
+    const std::string own = "UI\\Temp\\" + std::to_string(GetCurrentProcessId()) + "\\LGO";
+    EXPECT_TRUE(StartsWith(path, Wide(folder.PathOf(own))));
     EXPECT_NE(GetFileAttributesW(path), INVALID_FILE_ATTRIBUTES);
 }
 
