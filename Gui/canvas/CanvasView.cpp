@@ -4,6 +4,7 @@
 
 #include "CanvasScrollHost.h"
 #include "CanvasZoom.h"
+#include "DocumentFile.h"
 #include "GdiObject.h"
 #include "GdipPainter.h"
 #include "Geometry.h"
@@ -14,6 +15,7 @@
 #include "ShellRefresh.h"
 #include "SystemUtilities.h"
 #include "UITextFont.h"
+#include "WaitCursorGuard.h"
 
 CanvasView* canvasView = nullptr;
 
@@ -222,6 +224,24 @@ void CanvasView::DocumentChanged()
 {
     reRender = 1;
     failureLatched = 0;
+}
+
+bool CanvasView::OpenDocument(const char* path, std::string& reason)
+{
+    WaitCursorGuard waitCursor;
+    busy = 1;
+    Refresh();
+    const bool opened = LoadDocument(ToWide(path), page, objects, reason);
+    busy = 0;
+    if (opened) {
+        undo.Clear();
+        scrollX = 0;
+        scrollY = 0;
+        DocumentChanged();
+        RefreshLayersPage();
+    }
+    UpdateScrollBars();
+    return opened;
 }
 
 void CanvasView::PaintBuffered(HDC dc)

@@ -4,6 +4,7 @@
 #include <gdiplus.h>
 
 #include <cstdint>
+#include <string>
 
 #include "CanvasPage.h"
 #include "ObjectList.h"
@@ -52,6 +53,10 @@ public:
 
     Vector2 ScreenToDocument(float x, float y) const;
     Vector2 DocumentToScreen(const Vector2& point) const;
+
+    // Replaces the document by the file's, showing the busy notice while it
+    // is read; a failed open leaves the document as it was and reason says why.
+    bool OpenDocument(const char* path, std::string& reason);
 
     // Every change to the document's pixels or positions ends here: the next
     // paint renders the objects again and may report a failure again.
