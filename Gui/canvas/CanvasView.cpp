@@ -301,7 +301,10 @@ void CanvasView::DrawPage(HDC dc)
 bool CanvasView::RenderPageBitmap(HDC compatibleWith)
 {
     const PageRecord& record = page.Record();
-    if (!pageDib.Create(record.width, record.height, compatibleWith))
+    // A page of the same size keeps its bitmap: clearing it is cheaper than a new one.
+    if (pageDib.Dc() && pageDib.Width() == record.width && pageDib.Height() == record.height)
+        pageDib.Clear();
+    else if (!pageDib.Create(record.width, record.height, compatibleWith))
         return false;
     if (!RenderObjects(Gdiplus::InterpolationModeLowQuality))
         return false;

@@ -59,6 +59,12 @@ bool PageDib::Create(int32_t width, int32_t height, HDC compatibleWith)
     return true;
 }
 
+void PageDib::Clear()
+{
+    if (bits_)
+        std::memset(bits_, 0, static_cast<size_t>(static_cast<uint64_t>(width_) * static_cast<uint64_t>(height_) * 4u));
+}
+
 void PageDib::Release()
 {
     if (dc_) {

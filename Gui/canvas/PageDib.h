@@ -21,6 +21,8 @@ public:
     // Replaces any previous bitmap; false, holding none, on failure.
     bool Create(int32_t width, int32_t height, HDC compatibleWith);
     void Release();
+    // Zeroes every byte of the bitmap.
+    void Clear();
 
     HDC Dc() const { return dc_; }
     HBITMAP Bitmap() const { return bitmap_; }
