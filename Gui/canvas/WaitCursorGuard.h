@@ -1,12 +1,6 @@
 #pragma once
-#include "SystemUtilities.h"
+#include "WaitCursorScope.h"
 
-// Shows the wait cursor while a canvas operation runs; guards nest.
-class WaitCursorGuard
-{
-public:
-    WaitCursorGuard() { BeginWaitCursor(); }
-    ~WaitCursorGuard() { EndWaitCursor(); }
-    WaitCursorGuard(const WaitCursorGuard&) = delete;
-    WaitCursorGuard& operator=(const WaitCursorGuard&) = delete;
-};
+// The canvas's name for the toolkit's wait-cursor scope: construction calls
+// BeginWaitCursor, destruction EndWaitCursor.
+using WaitCursorGuard = WaitCursorScope;
