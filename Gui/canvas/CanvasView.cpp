@@ -233,15 +233,16 @@ bool CanvasView::OpenDocument(const char* path, std::string& reason)
     Refresh();
     const bool opened = LoadDocument(ToWide(path), page, objects, reason);
     busy = 0;
-    if (opened) {
-        undo.Clear();
-        scrollX = 0;
-        scrollY = 0;
-        DocumentChanged();
-        RefreshLayersPage();
+    if (!opened) {
+        Refresh();
+        return false;
     }
-    UpdateScrollBars();
-    return opened;
+    undo.Clear();
+    modified = 0;
+    DocumentChanged();
+    FitPage();
+    RefreshLayersPage();
+    return true;
 }
 
 void CanvasView::PaintBuffered(HDC dc)

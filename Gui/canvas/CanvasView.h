@@ -55,7 +55,8 @@ public:
     Vector2 DocumentToScreen(const Vector2& point) const;
 
     // Replaces the document by the file's, showing the busy notice while it
-    // is read; a failed open leaves the document as it was and reason says why.
+    // is read, and fits the page into the client; a failed open leaves the
+    // document as it was and reason says why.
     bool OpenDocument(const char* path, std::string& reason);
 
     // Every change to the document's pixels or positions ends here: the next

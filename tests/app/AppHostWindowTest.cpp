@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 
 #include "AppHostWindow.h"
@@ -70,6 +71,8 @@ TEST_F(AppHostWindowTest, TheCanvasFillsTheHostAndShowsAnOpenedLogo)
     EXPECT_EQ(host.canvas.page.Record().width, 200);
     ASSERT_EQ(host.canvas.objects.GetCount(), 1);
     EXPECT_EQ(host.canvas.busy, 0);
+    EXPECT_FLOAT_EQ(host.canvas.zoom, std::min(canvasClient.right / 200.0f, canvasClient.bottom / 120.0f) * 0.97f);
+    host.canvas.zoom = 1.0f;
 
     PixelCanvas canvas(canvasClient.right, canvasClient.bottom, RGB(1, 2, 3));
     host.canvas.PaintClient(canvas.Get());
