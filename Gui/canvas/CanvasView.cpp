@@ -1,0 +1,451 @@
+#include "CanvasView.h"
+
+#include <windowsx.h>
+
+#include "CanvasScrollHost.h"
+#include "CanvasZoom.h"
+#include "DocumentFile.h"
+#include "GdiObject.h"
+#include "GdipPainter.h"
+#include "Geometry.h"
+#include "GraphicObject.h"
+#include "MemoryDC.h"
+#include "ObjectSelection.h"
+#include "PlatformHooks.h"
+#include "ShellRefresh.h"
+#include "SystemUtilities.h"
+#include "UITextFont.h"
+#include "WaitCursorGuard.h"
+
+CanvasView* canvasView = nullptr;
+
+namespace {
+
+const char* const CannotCreateGraphicsText = "Cannot create graphics";
+const char* const CannotPrepareCanvasText = "Can not prepare canvas";
+const char* const BusyNoticeText = "Building logo...";
+
+// Keeps the DC's clip and state for one scope.
+class SavedDcState
+{
+public:
+    explicit SavedDcState(HDC dc) : dc_(dc), saved_(SaveDC(dc)) {}
+    ~SavedDcState()
+    {
+        if (saved_)
+            RestoreDC(dc_, saved_);
+    }
+    SavedDcState(const SavedDcState&) = delete;
+    SavedDcState& operator=(const SavedDcState&) = delete;
+
+private:
+    HDC dc_;
+    int saved_;
+};
+
+} // namespace
+
+CanvasView::CanvasView()
+{
+    currentCursor = LoadCursorA(nullptr, IDC_ARROW);
+}
+
+CanvasView::~CanvasView()
+{
+    if (canvasView == this)
+        canvasView = nullptr;
+}
+
+int CanvasView::PreRegisterClass(WNDCLASSA* windowClass)
+{
+    // The view keeps one DC from creation to destruction for its XOR
+    // feedback, which only a class DC of its own makes sound.
+    windowClass->style = CS_OWNDC;
+    windowClass->lpszClassName = "VantorelCanvasView";
+    windowClass->hbrBackground = nullptr;
+    windowClass->hCursor = currentCursor;
+    return 1;
+}
+
+LRESULT CanvasView::WindowProc(WindowMessage* msg)
+{
+    switch (msg->message) {
+    case WM_CREATE: return OnCreate(msg);
+    case WM_DESTROY: return OnDestroy(msg);
+    case WM_SIZE: return OnSize(msg);
+    case WM_PAINT: return OnPaintMessage(msg);
+    case WM_CLOSE: return OnClose(msg);
+    case WM_SETCURSOR: return OnSetCursor(msg);
+    case WM_ERASEBKGND: return 1;
+    case WM_MOUSEMOVE: return OnMouseMove(msg);
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP: return OnButtonDown(msg);
+    case WM_MOUSEWHEEL: return OnMouseWheel(msg);
+    case ToolkitMessage::HorzScrollPos: return OnHorzScrollPos(msg);
+    case ToolkitMessage::VertScrollPos: return OnVertScrollPos(msg);
+    case ReportFailuresMessage: return OnReportFailures(msg);
+    default: return DefWindowProcA(msg->hwnd, msg->message, msg->wParam, msg->lParam);
+    }
+}
+
+LRESULT CanvasView::OnCreate(WindowMessage* msg)
+{
+    windowDc = GetDC(msg->hwnd);
+    return 0;
+}
+
+LRESULT CanvasView::OnDestroy(WindowMessage* msg)
+{
+    if (windowDc)
+        ReleaseDC(msg->hwnd, windowDc);
+    windowDc = nullptr;
+    return 0;
+}
+
+LRESULT CanvasView::OnClose(WindowMessage*)
+{
+    DestroyWindow(hwnd);
+    return 0;
+}
+
+LRESULT CanvasView::OnSize(WindowMessage*)
+{
+    if (!::GetClientRect(hwnd, &clientRect))
+        SetRectEmpty(&clientRect);
+    clientWidth = clientRect.right - clientRect.left;
+    clientHeight = clientRect.bottom - clientRect.top;
+    LayOutScrollBars(false);
+    return 0;
+}
+
+LRESULT CanvasView::OnSetCursor(WindowMessage*)
+{
+    ::SetCursor(currentCursor);
+    return 1;
+}
+
+LRESULT CanvasView::OnMouseMove(WindowMessage* msg)
+{
+    mousePoint = POINT{GET_X_LPARAM(msg->lParam), GET_Y_LPARAM(msg->lParam)};
+    RefreshInfoText();
+    return 0;
+}
+
+LRESULT CanvasView::OnButtonDown(WindowMessage* msg)
+{
+    mousePoint = POINT{GET_X_LPARAM(msg->lParam), GET_Y_LPARAM(msg->lParam)};
+    SetFocus(hwnd);
+    return 0;
+}
+
+LRESULT CanvasView::OnMouseWheel(WindowMessage* msg)
+{
+    RefreshInfoText();
+    if (GET_WHEEL_DELTA_WPARAM(msg->wParam) > 0)
+        ZoomIn();
+    else
+        ZoomOut();
+    return DefWindowProcA(msg->hwnd, msg->message, msg->wParam, msg->lParam);
+}
+
+LRESULT CanvasView::OnHorzScrollPos(WindowMessage* msg)
+{
+    scrollX = static_cast<int32_t>(msg->lParam);
+    ScrollChanged();
+    return 0;
+}
+
+LRESULT CanvasView::OnVertScrollPos(WindowMessage* msg)
+{
+    scrollY = static_cast<int32_t>(msg->lParam);
+    ScrollChanged();
+    return 0;
+}
+
+void CanvasView::ScrollChanged()
+{
+    RefreshCanvasShell();
+    Refresh();
+}
+
+LRESULT CanvasView::OnPaintMessage(WindowMessage*)
+{
+    PAINTSTRUCT paint;
+    if (paintSuppressed) {
+        BeginPaint(hwnd, &paint);
+        EndPaint(hwnd, &paint);
+        return 0;
+    }
+    InvalidateRect(hwnd, nullptr, FALSE);
+    HDC dc = BeginPaint(hwnd, &paint);
+    if (dc)
+        PaintBuffered(dc);
+    EndPaint(hwnd, &paint);
+    bool objectFailed = false;
+    for (int32_t i = 0; i < objects.GetCount() && !objectFailed; ++i)
+        objectFailed = objects.GetAt(i)->HasPendingFailure();
+    if ((pendingFailureText || objectFailed) && !reportPosted)
+        reportPosted = PostMessageA(hwnd, ReportFailuresMessage, 0, 0) != FALSE;
+    return 0;
+}
+
+LRESULT CanvasView::OnReportFailures(WindowMessage*)
+{
+    reportPosted = 0;
+    ReportFailures();
+    return 0;
+}
+
+void CanvasView::ReportFailures()
+{
+    if (pendingFailureText) {
+        const char* text = pendingFailureText;
+        pendingFailureText = nullptr;
+        PlatformHooks::messageBox(pendingFailureOwner, text, "", MB_OK);
+    }
+    for (int32_t i = 0; i < objects.GetCount(); ++i) {
+        if (objects.GetAt(i)->ReportPendingFailure())
+            break;
+    }
+}
+
+void CanvasView::LatchFailure(const char* text, HWND owner)
+{
+    if (failureLatched)
+        return;
+    failureLatched = 1;
+    pendingFailureText = text;
+    pendingFailureOwner = owner;
+}
+
+void CanvasView::DocumentChanged()
+{
+    reRender = 1;
+    failureLatched = 0;
+}
+
+bool CanvasView::OpenDocument(const char* path, std::string& reason)
+{
+    WaitCursorGuard waitCursor;
+    busy = 1;
+    Refresh();
+    const bool opened = LoadDocument(ToWide(path), page, objects, reason);
+    busy = 0;
+    if (!opened) {
+        Refresh();
+        return false;
+    }
+    undo.Clear();
+    modified = 0;
+    DocumentChanged();
+    FitPage();
+    RefreshLayersPage();
+    return true;
+}
+
+void CanvasView::PaintBuffered(HDC dc)
+{
+    MemoryDC memory(dc);
+    GdiBitmap bitmap(memory ? CreateCompatibleBitmap(dc, clientWidth, clientHeight) : nullptr);
+    ObjectSelection selection(memory.Get(), bitmap.Get());
+    if (!selection.IsSelected()) {
+        PaintClient(dc);
+        return;
+    }
+    PaintClient(memory.Get());
+    BitBlt(dc, 0, 0, clientWidth, clientHeight, memory.Get(), 0, 0, SRCCOPY);
+}
+
+void CanvasView::PaintClient(HDC dc)
+{
+    FillRect(dc, &clientRect, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    if (busy)
+        DrawBusyNotice(dc);
+    else
+        DrawPage(dc);
+}
+
+void CanvasView::DrawPage(HDC dc)
+{
+    const PageRecord& record = page.Record();
+    const Vector2 topLeft = DocumentToScreen(Vector2(0.0f, 0.0f));
+    const Vector2 bottomRight =
+        DocumentToScreen(Vector2(static_cast<float>(record.width), static_cast<float>(record.height)));
+    const int32_t x0 = RoundToInt(topLeft.x);
+    const int32_t y0 = RoundToInt(topLeft.y);
+    pageRect = RECT{x0, y0, RoundToInt(bottomRight.x), RoundToInt(bottomRight.y)};
+    {
+        Gdiplus::Graphics graphics(dc);
+        if (graphics.GetLastStatus() != Gdiplus::Ok) {
+            LatchFailure(CannotCreateGraphicsText, GetActiveWindow());
+            return;
+        }
+        graphics.SetSmoothingMode(Gdiplus::SmoothingModeHighSpeed);
+        const Gdiplus::Pen frame(Gdiplus::Color(255, 0, 0, 0), 1.0f);
+        // The frame lies just outside the page, so that the page keeps every pixel.
+        graphics.DrawRectangle(&frame, x0 - 1, y0 - 1, pageRect.right - x0 + 1, pageRect.bottom - y0 + 1);
+    }
+    SavedDcState state(dc);
+    IntersectClipRect(dc, pageRect.left, pageRect.top, pageRect.right, pageRect.bottom);
+    // A page picture that cannot be loaded leaves the page's fill, as CanvasPage keeps it.
+    page.DrawBackgroundImage(dc, pageRect);
+    page.DrawFillAndGrid(dc, pageRect, zoom);
+    if (reRender && !RenderPageBitmap(dc)) {
+        LatchFailure(CannotPrepareCanvasText, hwnd);
+        return;
+    }
+    BlendPageBitmap(dc);
+}
+
+bool CanvasView::RenderPageBitmap(HDC compatibleWith)
+{
+    const PageRecord& record = page.Record();
+    // A page of the same size keeps its bitmap: clearing it is cheaper than a new one.
+    if (pageDib.Dc() && pageDib.Width() == record.width && pageDib.Height() == record.height)
+        pageDib.Clear();
+    else if (!pageDib.Create(record.width, record.height, compatibleWith))
+        return false;
+    if (!RenderObjects(Gdiplus::InterpolationModeLowQuality))
+        return false;
+    reRender = 0;
+    ++renderCount;
+    return true;
+}
+
+bool CanvasView::RenderObjects(Gdiplus::InterpolationMode mode)
+{
+    const int32_t width = pageDib.Width();
+    const int32_t height = pageDib.Height();
+    const int32_t stride = width * 4;
+    // The DIB is bottom-up: GDI+ walks it from its top row with a negative stride.
+    BYTE* topRow = static_cast<BYTE*>(pageDib.Bits()) + static_cast<size_t>(height - 1) * static_cast<size_t>(stride);
+    Gdiplus::Bitmap surface(width, height, -stride, PixelFormat32bppPARGB, topRow);
+    Gdiplus::Graphics graphics(&surface);
+    if (surface.GetLastStatus() != Gdiplus::Ok || graphics.GetLastStatus() != Gdiplus::Ok) {
+        LatchFailure(CannotCreateGraphicsText, GetActiveWindow());
+        return false;
+    }
+    graphics.SetInterpolationMode(mode);
+    // A failed object is latched by itself and reported after the paint.
+    for (int32_t i = 0; i < objects.GetCount(); ++i)
+        objects.GetAt(i)->Draw(graphics);
+    return true;
+}
+
+void CanvasView::BlendPageBitmap(HDC dc)
+{
+    int32_t width = pageRect.right - pageRect.left;
+    int32_t height = pageRect.bottom - pageRect.top;
+    if (!pageDib.Dc() || width <= 0 || height <= 0)
+        return;
+    if (IsWin9xFamily() && zoom == 1.0f) {
+        ++width;
+        ++height;
+    }
+    const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+    if (!AlphaBlend(dc, pageRect.left, pageRect.top, width, height, pageDib.Dc(), 0, 0, pageDib.Width(),
+                    pageDib.Height(), blend))
+        MessageBeep(MB_OK);
+}
+
+void CanvasView::DrawBusyNotice(HDC dc)
+{
+    const UITextFont font("Liberation Sans", 13, 0);
+    int textWidth = 0;
+    int textHeight = 0;
+    if (!font.MeasureText(dc, BusyNoticeText, &textWidth, &textHeight))
+        return;
+    RECT notice{(clientWidth - textWidth) / 2, (clientHeight - textHeight) / 2, 0, 0};
+    notice.right = notice.left + textWidth;
+    notice.bottom = notice.top + textHeight;
+    InflateRect(&notice, 50, 10);
+    GdipPainter::FillRectArgb(dc, &notice, 255, 255, 225, 255);
+    font.DrawText(dc, BusyNoticeText, &notice, RGB(0, 0, 0), 1, 1, 255, 1);
+    GdipPainter::FrameRect(dc, &notice, RGB(0, 0, 0), 255, 1);
+}
+
+void CanvasView::ClampZoom()
+{
+    zoom = CanvasZoom::Clamp(zoom);
+}
+
+void CanvasView::ZoomIn()
+{
+    zoom = CanvasZoom::StepIn(zoom);
+    UpdateScrollBars();
+}
+
+void CanvasView::ZoomOut()
+{
+    zoom = CanvasZoom::StepOut(zoom);
+    UpdateScrollBars();
+}
+
+void CanvasView::ZoomActualSize()
+{
+    zoom = 1.0f;
+    UpdateScrollBars();
+}
+
+void CanvasView::FitPage()
+{
+    const PageRecord& record = page.Record();
+    zoom = CanvasZoom::FitPage(zoom, clientWidth, clientHeight, record.width, record.height);
+    scrollX = 0;
+    scrollY = 0;
+    UpdateScrollBars();
+}
+
+void CanvasView::FitWidth()
+{
+    zoom = CanvasZoom::FitSide(zoom, clientWidth, page.Record().width);
+    scrollX = 0;
+    LayOutScrollBars(false);
+}
+
+void CanvasView::FitHeight()
+{
+    zoom = CanvasZoom::FitSide(zoom, clientHeight, page.Record().height);
+    scrollY = 0;
+    LayOutScrollBars(false);
+}
+
+void CanvasView::UpdateScrollBars()
+{
+    LayOutScrollBars(true);
+    SyncCommandState();
+}
+
+void CanvasView::LayOutScrollBars(bool updateNow)
+{
+    const PageRecord& record = page.Record();
+    const CanvasZoom::BarLayout across = CanvasZoom::LayoutBar(record.width, clientWidth, zoom);
+    const CanvasZoom::BarLayout down = CanvasZoom::LayoutBar(record.height, clientHeight, zoom);
+    if (scrollHost) {
+        scrollHost->SetBarRange(true, down.range, down.page, ScrollLineStep);
+        scrollHost->SetBarRange(false, across.range, across.page, ScrollLineStep);
+        scrollY = scrollHost->GetBarPos(true);
+        scrollX = scrollHost->GetBarPos(false);
+        scrollHost->InvalidateAll(updateNow);
+        return;
+    }
+    scrollX = CanvasZoom::ClampPosition(scrollX, across);
+    scrollY = CanvasZoom::ClampPosition(scrollY, down);
+    if (!hwnd)
+        return;
+    Invalidate(nullptr, 0);
+    if (updateNow)
+        Update();
+}
+
+Vector2 CanvasView::ScreenToDocument(float x, float y) const
+{
+    return CanvasZoom::ScreenToDocument(x, y, scrollX, scrollY, zoom);
+}
+
+Vector2 CanvasView::DocumentToScreen(const Vector2& point) const
+{
+    return CanvasZoom::DocumentToScreen(point.x, point.y, scrollX, scrollY, zoom);
+}

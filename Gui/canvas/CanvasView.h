@@ -1,0 +1,125 @@
+#pragma once
+#include <windows.h>
+#include <objidl.h>
+#include <gdiplus.h>
+
+#include <cstdint>
+#include <string>
+
+#include "CanvasPage.h"
+#include "ObjectList.h"
+#include "PageDib.h"
+#include "UIWnd.h"
+#include "UndoHistory.h"
+#include "Vector2.h"
+
+class CanvasScrollHost;
+
+// The window that shows the open logo: the page with its background and
+// grid, the objects blended over it at the zoom, and the selection feedback.
+// It owns the document (page, objects, undo history) and the internal
+// clipboard. The objects are rendered once into a page-size bitmap at 1:1,
+// and again only when something changed (reRender); a scroll or a zoom step
+// only blends that bitmap again.
+class CanvasView : public UIWnd
+{
+public:
+    // Posted to itself after a paint that met a failure, so that the message
+    // boxes appear outside of WM_PAINT.
+    static constexpr UINT ReportFailuresMessage = WM_USER + 40;
+    static constexpr int32_t ScrollLineStep = 16;
+
+    CanvasView();
+    ~CanvasView() override;
+
+    int PreRegisterClass(WNDCLASSA* windowClass) override;
+    LRESULT WindowProc(WindowMessage* msg) override;
+
+    // The whole client as a paint shows it, drawn into dc (client-sized).
+    void PaintClient(HDC dc);
+    void DrawPage(HDC dc);
+    // Renders every object, bottom first, into the page bitmap at 1:1.
+    bool RenderObjects(Gdiplus::InterpolationMode mode);
+    void DrawBusyNotice(HDC dc);
+
+    void ClampZoom();
+    void ZoomIn();
+    void ZoomOut();
+    void ZoomActualSize();
+    void FitPage();
+    void FitWidth();
+    void FitHeight();
+    void UpdateScrollBars();
+
+    Vector2 ScreenToDocument(float x, float y) const;
+    Vector2 DocumentToScreen(const Vector2& point) const;
+
+    // Replaces the document by the file's, showing the busy notice while it
+    // is read, and fits the page into the client; a failed open leaves the
+    // document as it was and reason says why.
+    bool OpenDocument(const char* path, std::string& reason);
+
+    // Every change to the document's pixels or positions ends here: the next
+    // paint renders the objects again and may report a failure again.
+    void DocumentChanged();
+    // Shows what the last paint latched: the view's own failure once, then
+    // the first object whose preparation failed.
+    void ReportFailures();
+
+    void SetScrollHost(CanvasScrollHost* host) { scrollHost = host; }
+    // Successful renders of the objects since creation.
+    int32_t GetRenderCount() const { return renderCount; }
+    const RECT& GetPageRect() const { return pageRect; }
+
+    ObjectList objects;
+    int32_t scrollX = 0;
+    int32_t scrollY = 0;
+    uint8_t paintSuppressed = 0;
+    RECT clientRect = {};
+    int32_t modified = 0;
+    uint8_t reRender = 1;
+    int32_t clientWidth = 0;
+    int32_t clientHeight = 0;
+    POINT mousePoint = {};
+    float zoom = 1.0f;
+    CanvasPage page;
+    int32_t busy = 0;
+    ObjectList clipboard;
+    UndoHistory undo;
+
+private:
+    LRESULT OnCreate(WindowMessage* msg) override;
+    LRESULT OnDestroy(WindowMessage* msg) override;
+    LRESULT OnClose(WindowMessage* msg) override;
+    LRESULT OnSize(WindowMessage* msg) override;
+    LRESULT OnSetCursor(WindowMessage* msg) override;
+    LRESULT OnMouseMove(WindowMessage* msg) override;
+    LRESULT OnMouseWheel(WindowMessage* msg) override;
+    LRESULT OnHorzScrollPos(WindowMessage* msg) override;
+    LRESULT OnVertScrollPos(WindowMessage* msg) override;
+    LRESULT OnButtonDown(WindowMessage* msg);
+    LRESULT OnPaintMessage(WindowMessage* msg);
+    LRESULT OnReportFailures(WindowMessage* msg);
+
+    void PaintBuffered(HDC windowDc);
+    bool RenderPageBitmap(HDC compatibleWith);
+    void BlendPageBitmap(HDC dc);
+    void LatchFailure(const char* text, HWND owner);
+    void LayOutScrollBars(bool updateNow);
+    void ScrollChanged();
+
+    PageDib pageDib;
+    RECT pageRect = {};
+    HCURSOR currentCursor = nullptr;
+    HDC windowDc = nullptr;
+    CanvasScrollHost* scrollHost = nullptr;
+    int32_t renderCount = 0;
+    // A failure of the view's own has been met since the last change.
+    uint8_t failureLatched = 0;
+    uint8_t reportPosted = 0;
+    const char* pendingFailureText = nullptr;
+    HWND pendingFailureOwner = nullptr;
+};
+
+// The one canvas view of the program, set by the window that creates it.
+extern CanvasView* canvasView;

@@ -1,0 +1,9 @@
+#include "ShellRefresh.h"
+
+void RefreshInfoText() {}
+
+void RefreshCanvasShell() {}
+
+void RefreshLayersPage() {}
+
+void SyncCommandState() {}

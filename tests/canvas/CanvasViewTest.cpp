@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "CanvasView.h"
+#include "MessagePump.h"
+#include "PageDib.h"
+#include "PaintGuard.h"
+#include "PixelCanvas.h"
+#include "ScopedPlatformHooks.h"
+#include "SwatchObject.h"
+
+namespace {
+
+std::vector<std::string> shownMessages;
+
+int RecordMessage(HWND, const char* text, const char*, UINT)
+{
+    shownMessages.push_back(text);
+    return IDOK;
+}
+
+constexpr COLORREF White = RGB(255, 255, 255);
+constexpr COLORREF Black = RGB(0, 0, 0);
+constexpr COLORREF PageBlue = RGB(0, 0, 255);
+
+class CanvasViewTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        shownMessages.clear();
+        PlatformHooks::messageBox = RecordMessage;
+        ASSERT_TRUE(view.Create(nullptr, "", WS_POPUP));
+        Resize(300, 200);
+        PageRecord& record = view.page.Record();
+        record.width = 100;
+        record.height = 80;
+        record.backgroundColor = 0xFF0000FFu;
+        view.page.Reset();
+    }
+    void TearDown() override
+    {
+        view.Destroy();
+        PumpPendingMessages();
+    }
+
+    void Resize(int width, int height) { view.Move(0, 0, width, height, 0); }
+    // Left half half-transparent red, right half a transparent hole.
+    SwatchObject* AddSwatch()
+    {
+        auto* swatch = new SwatchObject(40, 20, 0x80FF0000u, 0x00000000u);
+        swatch->PlaceAt(50.0f, 40.0f);
+        EXPECT_TRUE(view.objects.Append(swatch));
+        view.DocumentChanged();
+        return swatch;
+    }
+    void Paint() { SendMessageA(view.hwnd, WM_PAINT, 0, 0); }
+    COLORREF PixelAtDocument(PixelCanvas& canvas, float x, float y)
+    {
+        const Vector2 screen = view.DocumentToScreen(Vector2(x, y));
+        return canvas.At(static_cast<int>(screen.x), static_cast<int>(screen.y));
+    }
+
+    ScopedPlatformHooks hooks;
+    CanvasView view;
+};
+
+bool Near(COLORREF actual, COLORREF expected)
+{
+    const auto close = [](int a, int b) { return a - b <= 3 && b - a <= 3; };
+    return close(GetRValue(actual), GetRValue(expected)) && close(GetGValue(actual), GetGValue(expected)) &&
+           close(GetBValue(actual), GetBValue(expected));
+}
+
+TEST_F(CanvasViewTest, PaintShowsFramedPageBlendedObjectAndHole)
+{
+    AddSwatch();
+    view.scrollX = -10;
+    view.scrollY = -10;
+    PixelCanvas canvas(300, 200, RGB(1, 2, 3));
+    view.PaintClient(canvas.Get());
+
+    EXPECT_EQ(canvas.At(5, 5), White);
+    EXPECT_EQ(canvas.At(9, 30), Black);
+    EXPECT_EQ(canvas.At(110, 30), Black);
+    EXPECT_EQ(canvas.At(30, 9), Black);
+    EXPECT_EQ(canvas.At(30, 90), Black);
+    EXPECT_EQ(PixelAtDocument(canvas, 5, 5), PageBlue);
+    EXPECT_PRED2(Near, PixelAtDocument(canvas, 40, 40), RGB(128, 0, 127));
+    EXPECT_EQ(PixelAtDocument(canvas, 60, 40), PageBlue);
+    EXPECT_EQ(view.GetRenderCount(), 1);
+}
+
+TEST_F(CanvasViewTest, ZoomScalesThePageAndTheObjects)
+{
+    AddSwatch();
+    for (const float zoom : {0.5f, 2.0f, 3.0f}) {
+        view.zoom = zoom;
+        PixelCanvas canvas(300, 200, RGB(1, 2, 3));
+        view.PaintClient(canvas.Get());
+        const RECT& page = view.GetPageRect();
+        EXPECT_EQ(page.right - page.left, static_cast<LONG>(100 * zoom));
+        EXPECT_EQ(page.bottom - page.top, static_cast<LONG>(80 * zoom));
+        EXPECT_PRED2(Near, PixelAtDocument(canvas, 40, 40), RGB(128, 0, 127)) << zoom;
+        EXPECT_EQ(PixelAtDocument(canvas, 60, 40), PageBlue) << zoom;
+    }
+    EXPECT_EQ(view.GetRenderCount(), 1);
+}
+
+TEST_F(CanvasViewTest, OnlyAChangeRendersTheObjectsAgain)
+{
+    AddSwatch();
+    Paint();
+    EXPECT_EQ(view.GetRenderCount(), 1);
+
+    SendMessageA(view.hwnd, ToolkitMessage::HorzScrollPos, 0, 5);
+    SendMessageA(view.hwnd, ToolkitMessage::VertScrollPos, 0, 7);
+    EXPECT_EQ(view.scrollX, 5);
+    EXPECT_EQ(view.scrollY, 7);
+    Paint();
+    SendMessageA(view.hwnd, WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), MAKELPARAM(10, 10));
+    EXPECT_EQ(view.zoom, 1.5f);
+    Paint();
+    SendMessageA(view.hwnd, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)), MAKELPARAM(10, 10));
+    SendMessageA(view.hwnd, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)), MAKELPARAM(10, 10));
+    EXPECT_EQ(view.zoom, 0.75f);
+    Paint();
+    EXPECT_EQ(view.GetRenderCount(), 1);
+
+    view.DocumentChanged();
+    Paint();
+    Paint();
+    EXPECT_EQ(view.GetRenderCount(), 2);
+}
+
+TEST_F(CanvasViewTest, MousePositionsAreSigned)
+{
+    SendMessageA(view.hwnd, WM_MOUSEMOVE, 0, MAKELPARAM(-5, -7));
+    EXPECT_EQ(view.mousePoint.x, -5);
+    EXPECT_EQ(view.mousePoint.y, -7);
+}
+
+TEST_F(CanvasViewTest, PaintGuardHoldsPaintsBack)
+{
+    AddSwatch();
+    {
+        PaintGuard guard(view);
+        EXPECT_EQ(view.paintSuppressed, 1);
+        Paint();
+        EXPECT_EQ(view.GetRenderCount(), 0);
+    }
+    EXPECT_EQ(view.paintSuppressed, 0);
+    Paint();
+    EXPECT_EQ(view.GetRenderCount(), 1);
+}
+
+TEST_F(CanvasViewTest, FailuresAreReportedOnceAfterThePaint)
+{
+    SwatchObject* swatch = AddSwatch();
+    swatch->SetFailing(true);
+    Paint();
+    EXPECT_TRUE(shownMessages.empty()) << "no message box inside WM_PAINT";
+    PumpPendingMessages();
+    Paint();
+    Paint();
+    PumpPendingMessages();
+    EXPECT_EQ(shownMessages, (std::vector<std::string>{"Error preparing the bitmap"}));
+
+    shownMessages.clear();
+    view.page.Record().width = 0;
+    view.DocumentChanged();
+    for (int i = 0; i < 3; ++i) {
+        const size_t before = shownMessages.size();
+        Paint();
+        EXPECT_EQ(shownMessages.size(), before);
+        PumpPendingMessages();
+    }
+    EXPECT_EQ(shownMessages, (std::vector<std::string>{"Can not prepare canvas"}));
+    EXPECT_EQ(view.reRender, 1) << "the next paint tries again";
+
+    view.DocumentChanged();
+    Paint();
+    PumpPendingMessages();
+    EXPECT_EQ(shownMessages.size(), 2u);
+}
+
+TEST_F(CanvasViewTest, FitPageKeepsTheZoomWithoutAClient)
+{
+    view.page.Record().width = 1200;
+    view.page.Record().height = 1200;
+    view.zoom = 2.0f;
+    Resize(0, 0);
+    view.FitPage();
+    EXPECT_EQ(view.zoom, 2.0f);
+
+    Resize(1000, 800);
+    view.scrollX = 30;
+    view.FitPage();
+    EXPECT_FLOAT_EQ(view.zoom, 800.0f / 1200.0f * 0.97f);
+    EXPECT_EQ(view.scrollX, 0);
+    EXPECT_EQ(view.scrollY, 0);
+}
+
+TEST_F(CanvasViewTest, BusyNoticeAloneIsCentredOnWhite)
+{
+    AddSwatch();
+    view.busy = 1;
+    PixelCanvas canvas(300, 200, RGB(1, 2, 3));
+    view.PaintClient(canvas.Get());
+    const RECT drawn = canvas.BoundsOfAllBut(White);
+    ASSERT_FALSE(IsRectEmpty(&drawn));
+    EXPECT_NEAR((drawn.left + drawn.right) / 2, 150, 2);
+    EXPECT_NEAR((drawn.top + drawn.bottom) / 2, 100, 2);
+    EXPECT_EQ(view.GetRenderCount(), 0);
+}
+
+TEST_F(CanvasViewTest, TheViewKeepsItsOwnDc)
+{
+    EXPECT_TRUE(GetClassLongPtrA(view.hwnd, GCL_STYLE) & CS_OWNDC);
+}
+
+TEST(PageDibTest, ReleaseDeletesTheBitmapAfterDeselectingIt)
+{
+    PageDib dib;
+    ASSERT_TRUE(dib.Create(64, 32, nullptr));
+    const HBITMAP bitmap = dib.Bitmap();
+    EXPECT_EQ(GetCurrentObject(dib.Dc(), OBJ_BITMAP), bitmap);
+    const auto* bits = static_cast<const uint32_t*>(dib.Bits());
+    EXPECT_EQ(bits[0] | bits[64 * 32 - 1], 0u);
+    dib.Release();
+    EXPECT_EQ(GetObjectType(bitmap), 0u) << "a bitmap still selected cannot be deleted";
+    EXPECT_FALSE(dib.Create(0, 10, nullptr));
+    EXPECT_EQ(dib.Dc(), nullptr);
+}
+
+} // namespace
