@@ -10,3 +10,14 @@ bool ByteSource::ReadInt32(int32_t& value)
     value = static_cast<int32_t>(bits);
     return true;
 }
+
+bool ByteSource::ReadEmbedded(int32_t size, GrowArray<uint8_t>& bytes)
+{
+    if (size < 0 || static_cast<uint64_t>(size) > Remaining()) {
+        NoteFailure(PictureTooLarge);
+        return false;
+    }
+    if (!bytes.SetSize(size, false, true))
+        return false;
+    return size == 0 || ReadExact(bytes.GetData(), static_cast<uint32_t>(size));
+}

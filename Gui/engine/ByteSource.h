@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "GrowArray.h"
+
 // A bounded source of bytes that record codecs read from: a memory buffer in
 // tests and for embedded data, an open file for documents. Remaining() lets a
 // reader refuse a size that the input cannot hold before it allocates.
@@ -15,6 +17,10 @@ public:
 
     // A little-endian int32.
     bool ReadInt32(int32_t& value);
+    // A file embedded in a document, read whole. A negative size, or one
+    // past what is left, fails with PictureTooLarge before anything is
+    // allocated; 0 gives an empty buffer.
+    bool ReadEmbedded(int32_t size, GrowArray<uint8_t>& bytes);
 
     // Told why a reader gives up on the input, so that whoever opened it can
     // say so; a source that nobody asks ignores it. The text is copied.

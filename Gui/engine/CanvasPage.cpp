@@ -196,20 +196,13 @@ bool CanvasPage::Read(ByteSource& source)
     read.TerminateStrings();
     if (!read.HasValidSize())
         return false;
-    if (read.embeddedImageSize < 0 || static_cast<uint64_t>(read.embeddedImageSize) > source.Remaining()) {
-        source.NoteFailure(ByteSource::PictureTooLarge);
-        return false;
-    }
-    record_ = read;
-    if (record_.embeddedImageSize == 0)
-        return true;
     // Read whenever a size is given, so that the objects after it are found;
     // only a picture background is kept.
     GrowArray<uint8_t> picture;
-    if (!picture.SetSize(record_.embeddedImageSize, false, true) ||
-        !source.ReadExact(picture.GetData(), static_cast<uint32_t>(picture.GetCount())))
+    if (!source.ReadEmbedded(read.embeddedImageSize, picture))
         return false;
-    if (!record_.useBackgroundImage)
+    record_ = read;
+    if (picture.GetCount() == 0 || !record_.useBackgroundImage)
         return true;
     wchar_t path[TempPathLength];
     if (!WriteTempFile(path, picture))

@@ -166,13 +166,8 @@ bool GraphicObject::Read(ByteSource& source)
 
     BrushRecord& brush = record.brush;
     if (brush.GetKind() == BrushKind::Image && !brush.HasImagePath()) {
-        const int32_t size = brush.embeddedImageSize;
-        if (size < 0 || static_cast<uint64_t>(size) > source.Remaining()) {
-            source.NoteFailure(ByteSource::PictureTooLarge);
-            return false;
-        }
         GrowArray<uint8_t> bytes;
-        if (size > 0 && (!bytes.SetSize(size, false, true) || !source.ReadExact(bytes.GetData(), size)))
+        if (!source.ReadEmbedded(brush.embeddedImageSize, bytes))
             return false;
         wchar_t path[TempPathLength];
         if (!WriteTempFile(path, bytes))

@@ -105,24 +105,18 @@ bool ImageObject::ReadPart(ByteSource& source)
     if (!source.ReadExact(&incoming, sizeof(incoming)))
         return false;
     incoming.TerminateStrings();
-    const int32_t size = incoming.embeddedImageSize;
-    if (size < 0 || static_cast<uint64_t>(size) > source.Remaining()) {
-        source.NoteFailure(ByteSource::PictureTooLarge);
+    GrowArray<uint8_t> bytes;
+    if (!source.ReadEmbedded(incoming.embeddedImageSize, bytes))
         return false;
-    }
     std::memcpy(&image_, &incoming, sizeof(image_));
 
     wchar_t path[ImageRecord::PathLength];
-    GrowArray<uint8_t> bytes;
-    if (size == 0) {
+    if (bytes.GetCount() == 0) {
         // Read once only to prove that the document can be shown.
         if (!LibraryPicturePath(image_, path) || !ReadWholeFile(path, bytes))
             return false;
-    } else {
-        if (!bytes.SetSize(size, false, true) || !source.ReadExact(bytes.GetData(), static_cast<uint32_t>(size)))
-            return false;
-        if (!WriteTempFile(path, bytes))
-            return false;
+    } else if (!WriteTempFile(path, bytes)) {
+        return false;
     }
     image_.SetPath(path);
     return true;

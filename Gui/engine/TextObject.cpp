@@ -363,16 +363,12 @@ bool TextObject::ReadPart(ByteSource& source)
         return false;
     incoming.TerminateStrings();
     if (incoming.isShape) {
-        const int32_t size = incoming.embeddedShapeSize;
-        if (size < 0 || static_cast<uint64_t>(size) > source.Remaining()) {
-            source.NoteFailure(ByteSource::PictureTooLarge);
-            return false;
-        }
         wchar_t path[TextRecord::PathLength];
         GrowArray<uint8_t> bytes;
-        if (size > 0) {
-            if (!bytes.SetSize(size, false, true) || !source.ReadExact(bytes.GetData(), static_cast<uint32_t>(size)) ||
-                !WriteTempFile(path, bytes))
+        if (!source.ReadEmbedded(incoming.embeddedShapeSize, bytes))
+            return false;
+        if (bytes.GetCount() > 0) {
+            if (!WriteTempFile(path, bytes))
                 return false;
         } else {
             if (!LibraryShapePath(incoming, path) || !ReadWholeFile(path, bytes))
