@@ -187,6 +187,62 @@ TEST_F(CanvasViewTest, FailuresAreReportedOnceAfterThePaint)
     EXPECT_EQ(shownMessages.size(), 2u);
 }
 
+TEST_F(CanvasViewTest, SelectedObjectShowsItsHandlesAndIsHitInsideItsFrame)
+{
+    SwatchObject* swatch = AddSwatch();
+    view.scrollX = -10;
+    view.scrollY = -10;
+    PixelCanvas plain(300, 200, RGB(1, 2, 3));
+    view.PaintClient(plain.Get());
+    // Unselected, the swatch is caught on its opaque half only.
+    EXPECT_EQ(view.HitTest(POINT{50, 50}), swatch);
+    EXPECT_EQ(view.HitTest(POINT{70, 50}), nullptr);
+    EXPECT_EQ(view.HitTest(POINT{5, 5}), nullptr);
+
+    swatch->Record().selected = 1;
+    PixelCanvas framed(300, 200, RGB(1, 2, 3));
+    view.PaintClient(framed.Get());
+    // The top-left corner handle covers client (37..43, 37..43) around (40, 40).
+    EXPECT_EQ(plain.At(38, 38), PageBlue);
+    EXPECT_NE(framed.At(38, 38), PageBlue);
+    EXPECT_NE(framed.At(82, 62), plain.At(82, 62)) << "bottom-right handle";
+    EXPECT_EQ(framed.At(30, 30), PageBlue);
+    EXPECT_EQ(view.multiSelection, 0);
+    EXPECT_EQ(view.HitTest(POINT{70, 50}), swatch);
+}
+
+TEST_F(CanvasViewTest, ObjectBeyondThePageShowsItsOutlineOnlyOutsideIt)
+{
+    SwatchObject* swatch = AddSwatch();
+    swatch->PlaceAt(100.0f, 40.0f);
+    view.scrollX = -10;
+    view.scrollY = -10;
+    PixelCanvas canvas(300, 200, RGB(1, 2, 3));
+    view.PaintClient(canvas.Get());
+    // The right edge of the frame runs at client x 130, the top edge at y 40.
+    EXPECT_NE(canvas.At(130, 50), White);
+    EXPECT_NE(canvas.At(120, 40), White);
+    // Inside the page the top edge runs over the object's first row, untouched.
+    EXPECT_PRED2(Near, PixelAtDocument(canvas, 85, 30), RGB(128, 0, 127)) << "no outline inside the page";
+}
+
+TEST_F(CanvasViewTest, StatusTextShowsTheDocumentPointUnderTheMouse)
+{
+    CanvasSettings& settings = view.page.Record().canvasSettings;
+    settings.unit = 0;
+    settings.width = 1200;
+    settings.height = 1200;
+    view.scrollX = 10;
+    view.scrollY = 20;
+    SendMessageA(view.hwnd, WM_MOUSEMOVE, 0, MAKELPARAM(4, 6));
+    char text[80];
+    view.StatusText(text, sizeof(text));
+    EXPECT_STREQ(text, "Zoom: 100%, Canvas: 1200x1200 (px), X: 14, Y: 26");
+    char shortText[8];
+    view.StatusText(shortText, sizeof(shortText));
+    EXPECT_STREQ(shortText, "Zoom: 1");
+}
+
 TEST_F(CanvasViewTest, FitPageKeepsTheZoomWithoutAClient)
 {
     view.page.Record().width = 1200;
