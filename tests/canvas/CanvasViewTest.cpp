@@ -12,6 +12,7 @@
 #include "PixelCanvas.h"
 #include "ScopedPlatformHooks.h"
 #include "SwatchObject.h"
+#include "TextObject.h"
 
 namespace {
 
@@ -241,6 +242,34 @@ TEST_F(CanvasViewTest, StatusTextShowsTheDocumentPointUnderTheMouse)
     char shortText[8];
     view.StatusText(shortText, sizeof(shortText));
     EXPECT_STREQ(shortText, "Zoom: 1");
+}
+
+TEST_F(CanvasViewTest, TextMadeByTheListShowsOnceItHasAKind)
+{
+    auto* text = static_cast<TextObject*>(view.objects.CreateText());
+    ASSERT_NE(text, nullptr);
+    ASSERT_TRUE(text->SetText(L"HH"));
+    TextRecord& record = text->GetTextRecord();
+    lstrcpynA(record.font.lfFaceName, "Liberation Sans", LF_FACESIZE);
+    record.SetParam(0, 0.0f);
+    record.SetParam(1, 40.0f);
+    // A new text has no layout: it cannot be built until it is given a kind.
+    EXPECT_FALSE(text->RebuildPaths(true, true, true));
+    record.kind = static_cast<int32_t>(TextKind::Simple);
+    ASSERT_TRUE(text->RebuildPaths(true, true, true));
+    text->Record().centerX = 50.0f;
+    text->Record().centerY = 40.0f;
+    view.DocumentChanged();
+
+    PixelCanvas canvas(300, 200, RGB(1, 2, 3));
+    view.PaintClient(canvas.Get());
+    int inked = 0;
+    for (int y = 0; y < 80; ++y) {
+        for (int x = 0; x < 100; ++x)
+            inked += canvas.At(x, y) == Black ? 1 : 0;
+    }
+    EXPECT_GT(inked, 100);
+    EXPECT_FALSE(text->HasPendingFailure());
 }
 
 TEST_F(CanvasViewTest, FitPageKeepsTheZoomWithoutAClient)
