@@ -59,6 +59,12 @@ protected:
         return swatch;
     }
     void Paint() { SendMessageA(view.hwnd, WM_PAINT, 0, 0); }
+    // The page 10 pixels in from the client's top-left corner.
+    void ShowPageWithMargin()
+    {
+        view.scrollX = -10;
+        view.scrollY = -10;
+    }
     COLORREF PixelAtDocument(PixelCanvas& canvas, float x, float y)
     {
         const Vector2 screen = view.DocumentToScreen(Vector2(x, y));
@@ -79,8 +85,7 @@ bool Near(COLORREF actual, COLORREF expected)
 TEST_F(CanvasViewTest, PaintShowsFramedPageBlendedObjectAndHole)
 {
     AddSwatch();
-    view.scrollX = -10;
-    view.scrollY = -10;
+    ShowPageWithMargin();
     PixelCanvas canvas(300, 200, RGB(1, 2, 3));
     view.PaintClient(canvas.Get());
 
@@ -191,8 +196,7 @@ TEST_F(CanvasViewTest, FailuresAreReportedOnceAfterThePaint)
 TEST_F(CanvasViewTest, SelectedObjectShowsItsHandlesAndIsHitInsideItsFrame)
 {
     SwatchObject* swatch = AddSwatch();
-    view.scrollX = -10;
-    view.scrollY = -10;
+    ShowPageWithMargin();
     PixelCanvas plain(300, 200, RGB(1, 2, 3));
     view.PaintClient(plain.Get());
     // Unselected, the swatch is caught on its opaque half only.
@@ -216,8 +220,7 @@ TEST_F(CanvasViewTest, ObjectBeyondThePageShowsItsOutlineOnlyOutsideIt)
 {
     SwatchObject* swatch = AddSwatch();
     swatch->PlaceAt(100.0f, 40.0f);
-    view.scrollX = -10;
-    view.scrollY = -10;
+    ShowPageWithMargin();
     PixelCanvas canvas(300, 200, RGB(1, 2, 3));
     view.PaintClient(canvas.Get());
     // The right edge of the frame runs at client x 130, the top edge at y 40.
