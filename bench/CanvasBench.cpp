@@ -82,6 +82,8 @@ bool AddObjects(CanvasView& view)
             return false;
         TextRecord& record = text->GetTextRecord();
         std::strcpy(record.font.lfFaceName, "Liberation Sans");
+        // A new text has no layout until its creator gives it a kind.
+        record.kind = static_cast<int32_t>(TextKind::Simple);
         record.SetParam(0, 0.0f);
         record.SetParam(1, 60.0f);
         text->Record().centerX = static_cast<float>(120 + (i % 5) * 240);

@@ -5,14 +5,20 @@
 #include "CanvasScrollHost.h"
 #include "CanvasZoom.h"
 #include "DocumentFile.h"
+#include "DrawContext.h"
+#include "FrameDrawing.h"
 #include "GdiObject.h"
 #include "GdipPainter.h"
 #include "Geometry.h"
 #include "GraphicObject.h"
+#include "LengthUnits.h"
 #include "MemoryDC.h"
+#include "ObjectHitTest.h"
 #include "ObjectSelection.h"
 #include "PlatformHooks.h"
+#include "RulerDrawing.h"
 #include "ShellRefresh.h"
+#include "StatusText.h"
 #include "SystemUtilities.h"
 #include "UITextFont.h"
 #include "WaitCursorGuard.h"
@@ -24,6 +30,7 @@ namespace {
 const char* const CannotCreateGraphicsText = "Cannot create graphics";
 const char* const CannotPrepareCanvasText = "Can not prepare canvas";
 const char* const BusyNoticeText = "Building logo...";
+constexpr COLORREF XorPenColor = 0xAAAAAA;
 
 // Keeps the DC's clip and state for one scope.
 class SavedDcState
@@ -45,7 +52,7 @@ private:
 
 } // namespace
 
-CanvasView::CanvasView()
+CanvasView::CanvasView() : xorPen(CreatePen(PS_SOLID, 1, XorPenColor))
 {
     currentCursor = LoadCursorA(nullptr, IDC_ARROW);
 }
@@ -265,6 +272,14 @@ void CanvasView::PaintClient(HDC dc)
         DrawBusyNotice(dc);
     else
         DrawPage(dc);
+    if (busy)
+        return;
+    RebuildFrames();
+    if (multiSelection)
+        DrawSelectionFrame(dc, xorPen.Get(), multiFrame, true, false);
+    else
+        DrawSelectionFrames(frames, dc);
+    DrawOffPageOutlines(frames, dc);
 }
 
 void CanvasView::DrawPage(HDC dc)
@@ -448,4 +463,78 @@ Vector2 CanvasView::ScreenToDocument(float x, float y) const
 Vector2 CanvasView::DocumentToScreen(const Vector2& point) const
 {
     return CanvasZoom::DocumentToScreen(point.x, point.y, scrollX, scrollY, zoom);
+}
+
+bool CanvasView::RebuildFrames()
+{
+    const bool rebuilt = RebuildObjectFrames(objects, Mapping(), frames);
+    multiSelection = UpdateMultiFrame() ? 1 : 0;
+    return rebuilt;
+}
+
+bool CanvasView::UpdateMultiFrame()
+{
+    return BuildMultiFrame(objects, frames, multiAngle, multiFrame);
+}
+
+IntRect CanvasView::PageIntRect() const
+{
+    return IntRect{pageRect.left, pageRect.top, pageRect.right - pageRect.left, pageRect.bottom - pageRect.top};
+}
+
+GraphicObject* CanvasView::HitTest(POINT point) const
+{
+    const int32_t index = FindObjectAt(objects, frames, point.x, point.y, PageIntRect());
+    return index < 0 ? nullptr : objects.GetAt(index);
+}
+
+void CanvasView::DrawSelectionFrames(const FrameArray& frameArray, HDC dc)
+{
+    HDC target = TargetDc(dc);
+    if (!target || !xorPen)
+        return;
+    const int32_t count = FramedObjectCount(objects, frameArray);
+    for (int32_t i = 0; i < count; ++i) {
+        if (objects.GetAt(i)->Record().selected)
+            DrawSelectionFrame(target, xorPen.Get(), frameArray[i], false, false);
+    }
+}
+
+void CanvasView::DrawOffPageOutlines(const FrameArray& frameArray, HDC dc)
+{
+    HDC target = TargetDc(dc);
+    if (!target || !xorPen)
+        return;
+    const IntRect pageArea = PageIntRect();
+    SavedDcState state(target);
+    ExcludeClipRect(target, pageRect.left, pageRect.top, pageRect.right, pageRect.bottom);
+    const int32_t count = FramedObjectCount(objects, frameArray);
+    for (int32_t i = 0; i < count; ++i) {
+        const ObjectRecord& record = objects.GetAt(i)->Record();
+        if (record.selected || record.locked || record.hidden)
+            continue;
+        if (ReachesOutsidePage(frameArray[i], pageArea))
+            DrawSelectionFrame(target, xorPen.Get(), frameArray[i], false, true);
+    }
+}
+
+void CanvasView::StatusText(char* buffer, size_t size) const
+{
+    const Vector2 point = ScreenToDocument(static_cast<float>(mousePoint.x), static_cast<float>(mousePoint.y));
+    FormatStatusText(buffer, size, page.Record().canvasSettings, zoom, point);
+}
+
+void CanvasView::DrawRulers(DrawContext& dc, const RECT& leftRuler, const RECT& topRuler, int32_t leftWidth,
+                            int32_t topHeight, const LOGFONTA& font) const
+{
+    const CanvasSettings& settings = page.Record().canvasSettings;
+    RulerView view;
+    view.unit = SettingsUnit(settings);
+    view.resolution = settings.resolution;
+    view.zoom = zoom;
+    view.scrollX = scrollX;
+    view.scrollY = scrollY;
+    view.clientWidth = clientWidth;
+    view.clientHeight = clientHeight;
+    ::DrawRulers(dc, view, leftRuler, topRuler, leftWidth, topHeight, font);
 }

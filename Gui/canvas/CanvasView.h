@@ -7,13 +7,18 @@
 #include <string>
 
 #include "CanvasPage.h"
+#include "FrameGeometry.h"
+#include "GdiObject.h"
 #include "ObjectList.h"
 #include "PageDib.h"
+#include "SelectionFrame.h"
 #include "UIWnd.h"
 #include "UndoHistory.h"
 #include "Vector2.h"
 
 class CanvasScrollHost;
+class DrawContext;
+class GraphicObject;
 
 // The window that shows the open logo: the page with its background and
 // grid, the objects blended over it at the zoom, and the selection feedback.
@@ -53,6 +58,26 @@ public:
 
     Vector2 ScreenToDocument(float x, float y) const;
     Vector2 DocumentToScreen(const Vector2& point) const;
+    ViewMapping Mapping() const { return ViewMapping{zoom, scrollX, scrollY}; }
+
+    // One frame per object at the current zoom and scroll, and the
+    // multi-selection frame; false when the frames cannot grow.
+    bool RebuildFrames();
+    // Builds multiFrame at multiAngle; false when fewer than two objects are selected.
+    bool UpdateMultiFrame();
+    // The object under the client point, or null.
+    GraphicObject* HitTest(POINT point) const;
+    // A null dc draws on the window's own DC.
+    void DrawSelectionFrames(const FrameArray& frameArray, HDC dc);
+    // The outlines of unselected, unlocked objects beyond the page, drawn only
+    // outside it.
+    void DrawOffPageOutlines(const FrameArray& frameArray, HDC dc);
+
+    // The status line for the document point under the mouse; always
+    // terminated within size.
+    void StatusText(char* buffer, size_t size) const;
+    void DrawRulers(DrawContext& dc, const RECT& leftRuler, const RECT& topRuler, int32_t leftWidth,
+                    int32_t topHeight, const LOGFONTA& font) const;
 
     // Replaces the document by the file's, showing the busy notice while it
     // is read, and fits the page into the client; a failed open leaves the
@@ -86,6 +111,10 @@ public:
     int32_t busy = 0;
     ObjectList clipboard;
     UndoHistory undo;
+    FrameArray frames;
+    SelectionFrame multiFrame;
+    float multiAngle = 0.0f;
+    uint8_t multiSelection = 0;
 
 private:
     LRESULT OnCreate(WindowMessage* msg) override;
@@ -108,7 +137,11 @@ private:
     void LayOutScrollBars(bool updateNow);
     void ScrollChanged();
 
+    HDC TargetDc(HDC dc) const { return dc ? dc : windowDc; }
+    IntRect PageIntRect() const;
+
     PageDib pageDib;
+    GdiPen xorPen;
     RECT pageRect = {};
     HCURSOR currentCursor = nullptr;
     HDC windowDc = nullptr;

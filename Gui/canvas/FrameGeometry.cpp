@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "CanvasZoom.h"
 #include "GraphicObject.h"
 #include "ObjectList.h"
 #include "TextObject.h"
@@ -49,7 +50,7 @@ void PlacePerspective(const TextObject& text, const FrameMatrix& matrix, Selecti
 
 Vector2 ViewMapping::DocumentToScreen(const Vector2& document) const
 {
-    return Vector2((document.x - static_cast<float>(scrollX)) * zoom, (document.y - static_cast<float>(scrollY)) * zoom);
+    return CanvasZoom::DocumentToScreen(document.x, document.y, scrollX, scrollY, zoom);
 }
 
 void BuildObjectFrame(const GraphicObject& object, const ViewMapping& view, float sx, float sy,

@@ -12,6 +12,7 @@
 #include "PixelCanvas.h"
 #include "ScopedPlatformHooks.h"
 #include "SwatchObject.h"
+#include "TextObject.h"
 
 namespace {
 
@@ -58,6 +59,12 @@ protected:
         return swatch;
     }
     void Paint() { SendMessageA(view.hwnd, WM_PAINT, 0, 0); }
+    // The page 10 pixels in from the client's top-left corner.
+    void ShowPageWithMargin()
+    {
+        view.scrollX = -10;
+        view.scrollY = -10;
+    }
     COLORREF PixelAtDocument(PixelCanvas& canvas, float x, float y)
     {
         const Vector2 screen = view.DocumentToScreen(Vector2(x, y));
@@ -78,8 +85,7 @@ bool Near(COLORREF actual, COLORREF expected)
 TEST_F(CanvasViewTest, PaintShowsFramedPageBlendedObjectAndHole)
 {
     AddSwatch();
-    view.scrollX = -10;
-    view.scrollY = -10;
+    ShowPageWithMargin();
     PixelCanvas canvas(300, 200, RGB(1, 2, 3));
     view.PaintClient(canvas.Get());
 
@@ -185,6 +191,88 @@ TEST_F(CanvasViewTest, FailuresAreReportedOnceAfterThePaint)
     Paint();
     PumpPendingMessages();
     EXPECT_EQ(shownMessages.size(), 2u);
+}
+
+TEST_F(CanvasViewTest, SelectedObjectShowsItsHandlesAndIsHitInsideItsFrame)
+{
+    SwatchObject* swatch = AddSwatch();
+    ShowPageWithMargin();
+    PixelCanvas plain(300, 200, RGB(1, 2, 3));
+    view.PaintClient(plain.Get());
+    // Unselected, the swatch is caught on its opaque half only.
+    EXPECT_EQ(view.HitTest(POINT{50, 50}), swatch);
+    EXPECT_EQ(view.HitTest(POINT{70, 50}), nullptr);
+    EXPECT_EQ(view.HitTest(POINT{5, 5}), nullptr);
+
+    swatch->Record().selected = 1;
+    PixelCanvas framed(300, 200, RGB(1, 2, 3));
+    view.PaintClient(framed.Get());
+    // The top-left corner handle covers client (37..43, 37..43) around (40, 40).
+    EXPECT_EQ(plain.At(38, 38), PageBlue);
+    EXPECT_NE(framed.At(38, 38), PageBlue);
+    EXPECT_NE(framed.At(82, 62), plain.At(82, 62)) << "bottom-right handle";
+    EXPECT_EQ(framed.At(30, 30), PageBlue);
+    EXPECT_EQ(view.multiSelection, 0);
+    EXPECT_EQ(view.HitTest(POINT{70, 50}), swatch);
+}
+
+TEST_F(CanvasViewTest, ObjectBeyondThePageShowsItsOutlineOnlyOutsideIt)
+{
+    SwatchObject* swatch = AddSwatch();
+    swatch->PlaceAt(100.0f, 40.0f);
+    ShowPageWithMargin();
+    PixelCanvas canvas(300, 200, RGB(1, 2, 3));
+    view.PaintClient(canvas.Get());
+    // The right edge of the frame runs at client x 130, the top edge at y 40.
+    EXPECT_NE(canvas.At(130, 50), White);
+    EXPECT_NE(canvas.At(120, 40), White);
+    // Inside the page the top edge runs over the object's first row, untouched.
+    EXPECT_PRED2(Near, PixelAtDocument(canvas, 85, 30), RGB(128, 0, 127)) << "no outline inside the page";
+}
+
+TEST_F(CanvasViewTest, StatusTextShowsTheDocumentPointUnderTheMouse)
+{
+    CanvasSettings& settings = view.page.Record().canvasSettings;
+    settings.unit = 0;
+    settings.width = 1200;
+    settings.height = 1200;
+    view.scrollX = 10;
+    view.scrollY = 20;
+    SendMessageA(view.hwnd, WM_MOUSEMOVE, 0, MAKELPARAM(4, 6));
+    char text[80];
+    view.StatusText(text, sizeof(text));
+    EXPECT_STREQ(text, "Zoom: 100%, Canvas: 1200x1200 (px), X: 14, Y: 26");
+    char shortText[8];
+    view.StatusText(shortText, sizeof(shortText));
+    EXPECT_STREQ(shortText, "Zoom: 1");
+}
+
+TEST_F(CanvasViewTest, TextMadeByTheListShowsOnceItHasAKind)
+{
+    auto* text = static_cast<TextObject*>(view.objects.CreateText());
+    ASSERT_NE(text, nullptr);
+    ASSERT_TRUE(text->SetText(L"HH"));
+    TextRecord& record = text->GetTextRecord();
+    lstrcpynA(record.font.lfFaceName, "Liberation Sans", LF_FACESIZE);
+    record.SetParam(0, 0.0f);
+    record.SetParam(1, 40.0f);
+    // A new text has no layout: it cannot be built until it is given a kind.
+    EXPECT_FALSE(text->RebuildPaths(true, true, true));
+    record.kind = static_cast<int32_t>(TextKind::Simple);
+    ASSERT_TRUE(text->RebuildPaths(true, true, true));
+    text->Record().centerX = 50.0f;
+    text->Record().centerY = 40.0f;
+    view.DocumentChanged();
+
+    PixelCanvas canvas(300, 200, RGB(1, 2, 3));
+    view.PaintClient(canvas.Get());
+    int inked = 0;
+    for (int y = 0; y < 80; ++y) {
+        for (int x = 0; x < 100; ++x)
+            inked += canvas.At(x, y) == Black ? 1 : 0;
+    }
+    EXPECT_GT(inked, 100);
+    EXPECT_FALSE(text->HasPendingFailure());
 }
 
 TEST_F(CanvasViewTest, FitPageKeepsTheZoomWithoutAClient)
