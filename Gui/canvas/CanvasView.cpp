@@ -84,11 +84,12 @@ LRESULT CanvasView::WindowProc(WindowMessage* msg)
     case WM_CLOSE: return OnClose(msg);
     case WM_SETCURSOR: return OnSetCursor(msg);
     case WM_ERASEBKGND: return 1;
-    case WM_MOUSEMOVE: return OnMouseMove(msg);
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP: return OnButtonDown(msg);
+    case WM_MOUSEMOVE: return OnMouseHover(msg);
+    case WM_LBUTTONDOWN: return OnLButtonDown(msg);
+    case WM_LBUTTONUP: return OnLButtonUp(msg);
+    case WM_RBUTTONDOWN: return OnRButtonDown(msg);
+    case WM_RBUTTONUP: return OnRButtonUp(msg);
+    case WM_COMMAND: return OnCommand(msg);
     case WM_MOUSEWHEEL: return OnMouseWheel(msg);
     case ToolkitMessage::HorzScrollPos: return OnHorzScrollPos(msg);
     case ToolkitMessage::VertScrollPos: return OnVertScrollPos(msg);
@@ -131,20 +132,6 @@ LRESULT CanvasView::OnSetCursor(WindowMessage*)
 {
     ::SetCursor(currentCursor);
     return 1;
-}
-
-LRESULT CanvasView::OnMouseMove(WindowMessage* msg)
-{
-    mousePoint = POINT{GET_X_LPARAM(msg->lParam), GET_Y_LPARAM(msg->lParam)};
-    RefreshInfoText();
-    return 0;
-}
-
-LRESULT CanvasView::OnButtonDown(WindowMessage* msg)
-{
-    mousePoint = POINT{GET_X_LPARAM(msg->lParam), GET_Y_LPARAM(msg->lParam)};
-    SetFocus(hwnd);
-    return 0;
 }
 
 LRESULT CanvasView::OnMouseWheel(WindowMessage* msg)

@@ -6,12 +6,14 @@
 #include <cstdint>
 #include <string>
 
+#include "CanvasChannel.h"
 #include "CanvasPage.h"
 #include "FrameGeometry.h"
 #include "GdiObject.h"
 #include "ObjectList.h"
 #include "PageDib.h"
 #include "SelectionFrame.h"
+#include "SelectionProperties.h"
 #include "UIWnd.h"
 #include "UndoHistory.h"
 #include "Vector2.h"
@@ -91,6 +93,29 @@ public:
     // the first object whose preparation failed.
     void ReportFailures();
 
+    // ---- Editing with the mouse
+
+    bool IsResizeCursor() const;
+
+    // ---- Command channel
+
+    // The channel's requests and the context menu's commands.
+    LRESULT OnCommand(WindowMessage* msg) override;
+
+    // ---- Edit commands
+
+    int32_t ExecuteCommand(CommandId command);
+    void ShowContextMenu();
+
+    // ---- Selection properties and resets
+
+    void UpdateCommandState();
+    void FillSelectionProperties();
+    void BroadcastSelectionKind(CanvasCommand code);
+    int32_t ApplyProperty(PropertyCode code);
+
+    // ---- Export and print image
+
     void SetScrollHost(CanvasScrollHost* host) { scrollHost = host; }
     // Successful renders of the objects since creation.
     int32_t GetRenderCount() const { return renderCount; }
@@ -122,13 +147,34 @@ private:
     LRESULT OnClose(WindowMessage* msg) override;
     LRESULT OnSize(WindowMessage* msg) override;
     LRESULT OnSetCursor(WindowMessage* msg) override;
-    LRESULT OnMouseMove(WindowMessage* msg) override;
     LRESULT OnMouseWheel(WindowMessage* msg) override;
     LRESULT OnHorzScrollPos(WindowMessage* msg) override;
     LRESULT OnVertScrollPos(WindowMessage* msg) override;
-    LRESULT OnButtonDown(WindowMessage* msg);
     LRESULT OnPaintMessage(WindowMessage* msg);
     LRESULT OnReportFailures(WindowMessage* msg);
+
+    // ---- Editing with the mouse
+
+    LRESULT OnMouseHover(WindowMessage* msg);
+    LRESULT OnLButtonDown(WindowMessage* msg);
+    LRESULT OnLButtonUp(WindowMessage* msg);
+    LRESULT OnRButtonDown(WindowMessage* msg);
+
+    // ---- Command channel
+
+    // ---- Edit commands
+
+    LRESULT OnRButtonUp(WindowMessage* msg);
+
+    // ---- Selection properties and resets
+
+    // ---- Plug-in effects
+
+    int32_t ApplyPluginEffect();
+
+    // ---- Export and print image
+
+    // ---- Painting
 
     void PaintBuffered(HDC windowDc);
     bool RenderPageBitmap(HDC compatibleWith);

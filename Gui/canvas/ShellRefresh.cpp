@@ -5,5 +5,3 @@ void RefreshInfoText() {}
 void RefreshCanvasShell() {}
 
 void RefreshLayersPage() {}
-
-void SyncCommandState() {}

@@ -1,0 +1,6 @@
+#include "CanvasView.h"
+
+LRESULT CanvasView::OnCommand(WindowMessage*)
+{
+    return 1;
+}

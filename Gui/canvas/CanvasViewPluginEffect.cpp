@@ -1,0 +1,6 @@
+#include "CanvasView.h"
+
+int32_t CanvasView::ApplyPluginEffect()
+{
+    return 1;
+}
