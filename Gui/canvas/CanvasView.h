@@ -171,6 +171,13 @@ private:
     // ---- Plug-in effects
 
     int32_t ApplyPluginEffect();
+    // The plug-in's dialog for the selected object at index, with what it
+    // answers applied, undoably.
+    void RunPluginDialog(int32_t index);
+    // Appends the record, taken over on success, and records the undo step.
+    bool KeepPluginEffect(int32_t index, const GraphicObject& before, struct EffectRecord* record);
+    // Puts the object as it was before the dialog back in its place.
+    void RestoreObject(int32_t index, std::unique_ptr<GraphicObject> before);
 
     // ---- Export and print image
 

@@ -103,6 +103,8 @@ void CanvasView::BroadcastSelectionKind(CanvasCommand code)
 
 int32_t CanvasView::ApplyProperty(PropertyCode code)
 {
+    if (code == PropertyCode::PluginEffect)
+        return ApplyPluginEffect();
     const auto value = static_cast<int32_t>(code);
     return value >= 100 && value <= 156 ? 1 : 0;
 }
