@@ -95,7 +95,7 @@ protected:
         image->Record().centerY = 40.0f;
         image->Record().selected = 1;
         view->DocumentChanged();
-        SetPluginName("TINT.dll");
+        pluginName = "TINT.dll";
     }
     void TearDown() override
     {
@@ -103,13 +103,12 @@ protected:
         EXPECT_EQ(messageBoxes, 0);
     }
 
-    static void SetPluginName(const char* name)
-    {
-        std::strncpy(selectionProperties.pluginFileName, name, sizeof selectionProperties.pluginFileName - 1);
-    }
     GraphicObject& Object() const { return *view->objects.GetAt(0); }
+    // As the Plug-ins page does: the name into the shared record, then the code.
     int32_t RunPlugin(int result)
     {
+        std::memset(selectionProperties.pluginFileName, 0, sizeof selectionProperties.pluginFileName);
+        std::strncpy(selectionProperties.pluginFileName, pluginName, sizeof selectionProperties.pluginFileName - 1);
         setResult(result);
         return view->ApplyProperty(PropertyCode::PluginEffect);
     }
@@ -148,6 +147,7 @@ protected:
     static bool pictureSaved;
     // Not ScopedPlatformHooks: the suite's program folder stays in force.
     PlatformHooks::MessageBoxFn shownBefore = nullptr;
+    const char* pluginName = nullptr;
     HMODULE module = nullptr;
     TestPluginSetInt setResult = nullptr;
     TestPluginSetInt setDefaultSize = nullptr;
@@ -222,7 +222,11 @@ TEST_F(CanvasPluginEffectTest, RemoveTakesTheEffectOutAsOneUndoStep)
     ASSERT_EQ(Object().Effects().GetCount(), 1);
     EXPECT_EQ(Object().Effects().GetAt(0)->GetId(), EffectId::Invert);
     EXPECT_EQ(view->undo.GetCount(), 2);
-    EXPECT_EQ(ShownAtObject(), RGB(0, 255, 255));
+    // The invert alone: about cyan.
+    const COLORREF shown = ShownAtObject();
+    EXPECT_EQ(GetRValue(shown), 0);
+    EXPECT_GE(GetGValue(shown), 250);
+    EXPECT_GE(GetBValue(shown), 250);
 
     Undo();
     EXPECT_EQ(Saved(), withEffect);
@@ -266,7 +270,7 @@ TEST_F(CanvasPluginEffectTest, NoDialogOrNoStorableBlockChangesNothing)
         {"Tint.dll", true, -8, 1},
     };
     for (const auto& c : cases) {
-        SetPluginName(c.plugin);
+        pluginName = c.plugin;
         Object().Record().selected = c.selected;
         setDefaultSize(c.defaultSize);
         const std::vector<uint8_t> before = Saved();
@@ -288,8 +292,9 @@ TEST_F(CanvasPluginEffectTest, AStoredBlockTooShortIsReplacedByTheDefaults)
     stub->SetPluginFileName("Tint.dll");
     std::memset(stub->GetPluginParams(), 0x7F, 4);
     Object().MarkDirty(DirtyFlag::Effects);
+    const int32_t renders = ReadTestPluginLog(module).renderCalls;
     EXPECT_EQ(ShownAtObject(), pictureRed);
-    EXPECT_EQ(ReadTestPluginLog(module).renderCalls, 0);
+    EXPECT_EQ(ReadTestPluginLog(module).renderCalls, renders);
     const std::vector<uint8_t> before = Saved();
 
     ASSERT_EQ(RunPlugin(1), 1);

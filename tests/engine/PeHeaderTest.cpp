@@ -19,7 +19,7 @@ std::vector<uint8_t> Head(uint32_t offset, const char* signature, uint16_t machi
     head[0] = 'M';
     head[1] = 'Z';
     std::memcpy(&head[0x3C], &offset, 4);
-    if (offset + 24 <= size) {
+    if (uint64_t{offset} + 24 <= size) {
         std::memcpy(&head[offset], signature, 4);
         std::memcpy(&head[offset + 4], &machine, 2);
         std::memcpy(&head[offset + 4 + 18], &characteristics, 2);
