@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -26,6 +29,67 @@ std::vector<uint8_t> Head(uint32_t offset, const char* signature, uint16_t machi
     }
     return head;
 }
+
+// The names a library file exports, read from its export directory (both the
+// 32-bit and the 64-bit layout); empty when the file cannot be read.
+class ExportReader {
+public:
+    explicit ExportReader(const std::string& windowsPath)
+    {
+        std::ifstream file(windowsPath, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+
+    std::vector<std::string> Names() const
+    {
+        std::vector<std::string> names;
+        const uint32_t header = U32(0x3C);
+        const uint32_t optional = header + 24;
+        const uint16_t magic = U16(optional);
+        const uint32_t directories = optional + (magic == 0x20B ? 112 : 96);
+        const uint32_t exports = Offset(U32(directories));
+        if (U32(header) != 0x4550 || exports == 0)
+            return names;
+        const uint32_t count = U32(exports + 24);
+        const uint32_t table = Offset(U32(exports + 32));
+        for (uint32_t i = 0; i < count && table != 0; ++i) {
+            const uint32_t name = Offset(U32(table + 4 * i));
+            if (name == 0)
+                break;
+            names.emplace_back(bytes.begin() + name, std::find(bytes.begin() + name, bytes.end(), '\0'));
+        }
+        return names;
+    }
+
+private:
+    uint32_t U16(uint64_t at) const { return at + 2 <= bytes.size() ? Read(at, 2) : 0; }
+    uint32_t U32(uint64_t at) const { return at + 4 <= bytes.size() ? Read(at, 4) : 0; }
+    uint32_t Read(uint64_t at, int count) const
+    {
+        uint32_t value = 0;
+        for (int i = count - 1; i >= 0; --i)
+            value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
+        return value;
+    }
+    // The file offset of a relative virtual address, through the section
+    // table; 0 when no section holds it.
+    uint32_t Offset(uint32_t rva) const
+    {
+        const uint32_t header = U32(0x3C);
+        const uint32_t sections = header + 24 + U16(header + 20);
+        for (uint32_t i = 0; i < U16(header + 6); ++i) {
+            const uint32_t section = sections + 40 * i;
+            const uint32_t start = U32(section + 12);
+            if (rva >= start && rva < start + U32(section + 16)) {
+                const uint64_t offset = uint64_t{rva} - start + U32(section + 20);
+                return offset < bytes.size() ? static_cast<uint32_t>(offset) : 0;
+            }
+        }
+        return 0;
+    }
+
+    std::vector<char> bytes;
+};
 
 constexpr uint16_t dll = 0x2102;
 constexpr uint16_t exe = 0x0102;
@@ -61,6 +125,15 @@ TEST(PeHeaderTest, BuiltPluginsNameTheirMachines)
     EXPECT_EQ(ReadPeLibraryMachine(BuiltTestPluginPath("TestPlugin32.dll").c_str()), PeMachineI386);
     EXPECT_EQ(ReadPeLibraryMachine(BuiltTestPluginPath("NoSuchPlugin.dll").c_str()), 0);
     EXPECT_EQ(ReadPeLibraryMachine(nullptr), 0);
+}
+
+TEST(PeHeaderTest, BothBuildsExportTheEntriesByTheirPlainNames)
+{
+    for (const char* plugin : {"TestPlugin.dll", "TestPlugin32.dll"}) {
+        const std::vector<std::string> names = ExportReader(BuiltTestPluginPath(plugin)).Names();
+        for (const char* entry : {"VT_Dialog", "VT_Render"})
+            EXPECT_NE(std::find(names.begin(), names.end(), entry), names.end()) << plugin << " " << entry;
+    }
 }
 
 } // namespace
