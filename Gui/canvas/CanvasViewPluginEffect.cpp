@@ -88,13 +88,13 @@ void CanvasView::RunPluginDialog(int32_t index)
     int result = static_cast<int>(PluginDialogResult::Cancel);
     if (PrepareNow(*object) && object->GetFinalBitmap()) {
         void* block = PassableBlock(taken.get());
-        const bool stored = block != nullptr;
-        int32_t size = stored ? taken->GetPluginParamsSize() : 0;
+        const bool editsStoredBlock = block != nullptr;
+        int32_t size = editsStoredBlock ? taken->GetPluginParamsSize() : 0;
         result = pluginRegistry.RunDialog(name, object->GetFinalBitmap(), &block, &size);
         if (result == static_cast<int>(PluginDialogResult::Ok)) {
             // An edited stored block is the taken record's own; a new one is
             // the plug-in's and is copied.
-            OwnedEffectRecord kept = stored ? std::move(taken) : MakePluginRecord(name, block, size);
+            OwnedEffectRecord kept = editsStoredBlock ? std::move(taken) : MakePluginRecord(name, block, size);
             if (kept && KeepPluginEffect(index, *before, kept.get()))
                 kept.release();
             else
