@@ -173,6 +173,10 @@ TEST_F(CanvasChannelRequests, UnknownAndOutgoingCodesAnswerOneAndChangeNothing)
     EXPECT_EQ(Last()->Record().selected, 1);
     EXPECT_TRUE(recorder->announcements.empty());
     EXPECT_TRUE(shownMessages.empty());
+
+    // The context menu's commands are the edit commands'.
+    view->objects.SetAllSelected(false);
+    EXPECT_EQ(SendRaw(MAKEWPARAM(static_cast<WORD>(CommandId::Copy), 0)), view->ExecuteCommand(CommandId::Copy));
 }
 
 TEST_F(CanvasChannelRequests, CanvasSettingsSetAndClearTheModifiedState)
@@ -196,11 +200,14 @@ TEST_F(CanvasChannelRequests, CanvasSettingsSetAndClearTheModifiedState)
                              static_cast<int32_t>(SelectionKind::Canvas)));
 
     canvasSettings = CanvasSettings::Defaults();
+    view->zoom = 2.0f;
     EXPECT_EQ(Send(CanvasCommand::InitCanvas), 1);
     EXPECT_EQ(view->page.Record().width, 1200);
     EXPECT_EQ(Send(CanvasCommand::QueryModified), 0);
+    EXPECT_EQ(view->zoom, 2.0f) << "initialising keeps the view";
 
     EXPECT_EQ(Send(CanvasCommand::ApplyCanvasSettings), 1);
+    EXPECT_FLOAT_EQ(view->zoom, 300.0f / 1200.0f * 0.97f) << "applying fits the page";
     EXPECT_EQ(Send(CanvasCommand::NewDocument), 1);
     EXPECT_EQ(Send(CanvasCommand::QueryModified), 0);
 }
