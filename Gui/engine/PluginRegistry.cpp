@@ -61,8 +61,9 @@ private:
 template <typename Entry>
 Entry FindEntry(HMODULE module, const char* name)
 {
-    // The detour through the empty function type is the documented way to
-    // convert between unrelated function pointer types without a warning.
+    // GetProcAddress answers one function type for every entry; the cast
+    // through void (*)() is the one the compiler accepts between unrelated
+    // function types without a warning.
     return reinterpret_cast<Entry>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
 }
 
