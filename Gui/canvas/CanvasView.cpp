@@ -128,12 +128,6 @@ LRESULT CanvasView::OnSize(WindowMessage*)
     return 0;
 }
 
-LRESULT CanvasView::OnSetCursor(WindowMessage*)
-{
-    ::SetCursor(currentCursor);
-    return 1;
-}
-
 LRESULT CanvasView::OnMouseWheel(WindowMessage* msg)
 {
     RefreshInfoText();
