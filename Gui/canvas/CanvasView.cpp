@@ -88,6 +88,7 @@ LRESULT CanvasView::WindowProc(WindowMessage* msg)
     case WM_LBUTTONDOWN: return OnLButtonDown(msg);
     case WM_LBUTTONUP: return OnLButtonUp(msg);
     case WM_RBUTTONDOWN: return OnRButtonDown(msg);
+    case WM_CAPTURECHANGED: return OnCaptureChanged(msg);
     case WM_RBUTTONUP: return OnRButtonUp(msg);
     case WM_COMMAND: return OnCommand(msg);
     case WM_MOUSEWHEEL: return OnMouseWheel(msg);

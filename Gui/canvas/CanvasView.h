@@ -170,6 +170,8 @@ private:
     LRESULT OnMouseDrag(WindowMessage* msg);
     LRESULT OnLButtonUp(WindowMessage* msg);
     LRESULT OnRButtonDown(WindowMessage* msg);
+    // Another window took the mouse: the gesture ends without a change.
+    LRESULT OnCaptureChanged(WindowMessage* msg);
     void ChooseMultiSelectionCursor();
     void ChooseObjectCursor();
     // The press on an object: it becomes the only selection unless it is

@@ -334,11 +334,13 @@ void CanvasView::DragPerspective()
 LRESULT CanvasView::OnLButtonUp(WindowMessage* msg)
 {
     SetFocus(hwnd);
+    // Cleared first: releasing the capture announces itself, and that must
+    // not read as the gesture being cut short.
+    const bool wasDown = buttonDown != 0;
+    buttonDown = 0;
     ReleaseCapture();
     const DWORD elapsed = PlatformHooks::tickCount() - pressTime;
     upPoint = mousePoint = MessagePoint(msg);
-    const bool wasDown = buttonDown != 0;
-    buttonDown = 0;
     if (wasDown) {
         std::optional<WaitCursorGuard> waitCursor;
         // The repaint renders the resized objects again.
@@ -348,6 +350,24 @@ LRESULT CanvasView::OnLButtonUp(WindowMessage* msg)
         Refresh();
     }
     bandDragged = 0;
+    UpdateCommandState();
+    SyncCommandState();
+    return 0;
+}
+
+LRESULT CanvasView::OnCaptureChanged(WindowMessage* msg)
+{
+    if (!buttonDown || reinterpret_cast<HWND>(msg->lParam) == hwnd)
+        return 0;
+    buttonDown = 0;
+    bandDragged = 0;
+    // An arrow or band press has already cleared the selection.
+    const bool selectionChanged = gestureCursor == CanvasCursor::Arrow || gestureCursor == CanvasCursor::Cross;
+    SetGestureCursor(CanvasCursor::Arrow);
+    if (selectionChanged)
+        BroadcastSelectionKind(CanvasCommand::SelectionChanged);
+    // The repaint takes the previews off the screen.
+    Refresh();
     UpdateCommandState();
     SyncCommandState();
     return 0;

@@ -575,4 +575,31 @@ TEST_F(CanvasMouseTest, ReleaseWithoutPressChangesNothing)
     EXPECT_EQ(view->undo.GetCount(), 0);
 }
 
+TEST_F(CanvasMouseTest, GestureCutShortByAnotherWindowChangesNothing)
+{
+    AddSwatch(100.0f, 100.0f, true);
+    Paint();
+    Hover(POINT{70, 100});
+    Send(WM_LBUTTONDOWN, MK_LBUTTON, POINT{70, 100});
+    fakeNow += 200;
+    Send(WM_MOUSEMOVE, MK_LBUTTON, POINT{120, 130});
+    SendMessageA(view->hwnd, WM_CAPTURECHANGED, 0, 0);
+    EXPECT_EQ(view->GetGestureCursor(), CanvasCursor::Arrow);
+    Send(WM_MOUSEMOVE, 0, POINT{150, 150});
+    Send(WM_LBUTTONUP, 0, POINT{150, 150});
+    EXPECT_EQ(RecordAt(0).centerX, 100.0f);
+    EXPECT_EQ(RecordAt(0).centerY, 100.0f);
+    EXPECT_EQ(view->undo.GetCount(), 0);
+
+    // A band cut short still tells the side bar that the press cleared the selection.
+    probe->received.clear();
+    Paint();
+    Hover(POINT{200, 260});
+    Send(WM_LBUTTONDOWN, MK_LBUTTON, POINT{200, 260});
+    Send(WM_MOUSEMOVE, MK_LBUTTON, POINT{20, 20});
+    SendMessageA(view->hwnd, WM_CAPTURECHANGED, 0, 0);
+    EXPECT_FALSE(IsSelected(0));
+    EXPECT_EQ(probe->received, (std::vector<std::pair<int32_t, LPARAM>>{SelectionChangedTo(SelectionKind::Canvas)}));
+}
+
 } // namespace

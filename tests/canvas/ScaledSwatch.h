@@ -7,39 +7,25 @@
 #include <cstdint>
 #include <memory>
 
-#include "GraphicObject.h"
+#include "SwatchObject.h"
 
-// A test object that behaves like a picture for the mouse gestures: width x
+// A swatch that behaves like a picture for the mouse gestures: width x
 // height pixels at scale 1, drawn at its scale, opaque in one ARGB colour on
 // its left half and transparent on its right half. It clones, so that undo
-// steps can keep it, and writes no part of its own.
-class ScaledSwatch : public GraphicObject {
+// steps can keep it.
+class ScaledSwatch : public SwatchObject {
 public:
-    ScaledSwatch(int32_t width, int32_t height, uint32_t color) : width_(width), height_(height), color_(color)
+    ScaledSwatch(int32_t width, int32_t height, uint32_t color)
+        : SwatchObject(width, height, color, 0), width_(width), height_(height), color_(color)
     {
-        record.type = static_cast<int32_t>(ObjectType::Image);
     }
 
-    void PlaceAt(float x, float y)
-    {
-        record.centerX = x;
-        record.centerY = y;
-    }
-
-    bool NeedsPrepare() const override { return dirty.AnyCommonSet() || dirty.imageSource; }
-    bool NeedsRebuild() const override { return dirty.size || dirty.imageSource; }
     std::unique_ptr<GraphicObject> Clone() const override
     {
         auto copy = std::make_unique<ScaledSwatch>(width_, height_, color_);
         if (!copy->CopyFrom(*this))
             return nullptr;
         return copy;
-    }
-    bool Prepare() override
-    {
-        if (NeedsRebuild() && !RenderBase())
-            return false;
-        return Compose();
     }
 
 protected:
@@ -56,8 +42,6 @@ protected:
         Gdiplus::SolidBrush brush((Gdiplus::Color(color_)));
         return graphics.FillRectangle(&brush, 0, 0, columns / 2, rows) == Gdiplus::Ok;
     }
-    bool ReadPart(ByteSource&) override { return true; }
-    bool WritePart(ByteSink&, bool) const override { return true; }
 
 private:
     int32_t width_;
