@@ -189,7 +189,7 @@ private:
     // The press on an object: it becomes the only selection unless it is
     // selected already or the press lies in the multi-selection frame.
     void SelectObjectUnderMouse();
-    void ClearSelectionUnderFeedback();
+    void EraseFramesAndDeselect();
     void DragBand();
     void DragMove();
     void DragResize();

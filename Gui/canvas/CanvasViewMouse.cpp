@@ -130,7 +130,8 @@ LRESULT CanvasView::OnLButtonDown(WindowMessage* msg)
     bandDragged = 0;
     bandVisible = 0;
     ::SetCapture(hwnd);
-    // Without the copy a gesture would compare with frames of another press.
+    // A copy that cannot be made leaves none rather than the frames of an
+    // earlier press.
     if (!framesAtDown.CopyFrom(frames))
         framesAtDown.Clear();
     multiFrameAtDown = multiFrame;
@@ -145,7 +146,7 @@ LRESULT CanvasView::OnLButtonDown(WindowMessage* msg)
     if (gestureCursor == CanvasCursor::Move)
         SelectObjectUnderMouse();
     else if (gestureCursor == CanvasCursor::Arrow)
-        ClearSelectionUnderFeedback();
+        EraseFramesAndDeselect();
     else if (IsResizeCursor())
         lastScale = Vector2(0.0f, 0.0f);
     return 0;
@@ -171,7 +172,7 @@ void CanvasView::SelectObjectUnderMouse()
     BroadcastSelectionKind(CanvasCommand::SelectionChanged);
 }
 
-void CanvasView::ClearSelectionUnderFeedback()
+void CanvasView::EraseFramesAndDeselect()
 {
     XorSelectionFeedback();
     objects.SetAllSelected(false);
@@ -184,7 +185,7 @@ LRESULT CanvasView::OnRButtonDown(WindowMessage* msg)
     if (gestureCursor == CanvasCursor::Move) {
         SelectObjectUnderMouse();
     } else if (gestureCursor == CanvasCursor::Arrow) {
-        ClearSelectionUnderFeedback();
+        EraseFramesAndDeselect();
         BroadcastSelectionKind(CanvasCommand::SelectionChanged);
     }
     return 0;
