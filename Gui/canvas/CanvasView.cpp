@@ -86,6 +86,7 @@ LRESULT CanvasView::WindowProc(WindowMessage* msg)
     case WM_LBUTTONDOWN: return OnLButtonDown(msg);
     case WM_LBUTTONUP: return OnLButtonUp(msg);
     case WM_RBUTTONDOWN: return OnRButtonDown(msg);
+    case WM_CAPTURECHANGED: return OnCaptureChanged(msg);
     case WM_RBUTTONUP: return OnRButtonUp(msg);
     case WM_COMMAND: return OnCommand(msg);
     case WM_MOUSEWHEEL: return OnMouseWheel(msg);
@@ -124,12 +125,6 @@ LRESULT CanvasView::OnSize(WindowMessage*)
     clientHeight = clientRect.bottom - clientRect.top;
     LayOutScrollBars(false);
     return 0;
-}
-
-LRESULT CanvasView::OnSetCursor(WindowMessage*)
-{
-    ::SetCursor(currentCursor);
-    return 1;
 }
 
 LRESULT CanvasView::OnMouseWheel(WindowMessage* msg)

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "CanvasChannel.h"
+#include "CanvasCursors.h"
 #include "CanvasPage.h"
 #include "FrameGeometry.h"
 #include "GdiObject.h"
@@ -92,6 +93,15 @@ public:
     // ---- Editing with the mouse
 
     bool IsResizeCursor() const;
+    // The cursor the hover chose, which decides what the next left press does.
+    CanvasCursor GetGestureCursor() const { return gestureCursor; }
+    // Shows the cursor and makes it the state of the next gesture.
+    void SetGestureCursor(CanvasCursor cursor);
+    // The frame of an object at the zoom and scroll, its size scaled by (sx,
+    // sy) for a resize preview.
+    void BuildFrame(const GraphicObject& object, SelectionFrame& frame, float sx, float sy) const;
+    // The drag delay: a move starts only after the button has been down this long.
+    static constexpr DWORD DragDelay = 100;
 
     // ---- Command channel
 
@@ -169,8 +179,54 @@ private:
 
     LRESULT OnMouseHover(WindowMessage* msg);
     LRESULT OnLButtonDown(WindowMessage* msg);
+    LRESULT OnMouseDrag(WindowMessage* msg);
     LRESULT OnLButtonUp(WindowMessage* msg);
     LRESULT OnRButtonDown(WindowMessage* msg);
+    // Another window took the mouse: the gesture ends without a change.
+    LRESULT OnCaptureChanged(WindowMessage* msg);
+    void ChooseMultiSelectionCursor();
+    void ChooseObjectCursor();
+    // The press on an object: it becomes the only selection unless it is
+    // selected already or the press lies in the multi-selection frame.
+    void SelectObjectUnderMouse();
+    void EraseFramesAndDeselect();
+    void DragBand();
+    void DragMove();
+    void DragResize();
+    void DragRotate();
+    void DragPerspective();
+    // Applies the gesture at the release; the caller repaints.
+    void FinishGesture(DWORD elapsed);
+    void SelectInBand(bool dragged);
+    void ReleaseMove(POINT delta);
+    void ReleaseMultiResize(POINT delta);
+    void ReleaseSingleResize(POINT delta);
+    void ReleaseRotate(POINT delta);
+    void ReleasePerspective(POINT delta);
+    // The top-most selected object whose frame holds a handle that passes
+    // the test, the one a gesture acts on; -1 when none.
+    int32_t ActiveFrameIndex(bool (*handleTest)(int32_t handle)) const;
+    POINT SnappedDelta(POINT delta) const;
+    void XorFrame(const SelectionFrame& frame, bool multiStyle);
+    void XorSelectionFeedback();
+    void XorBand(const IntRect& rect);
+
+    CanvasCursors cursors;
+    CanvasCursor gestureCursor = CanvasCursor::Arrow;
+    // The factors of the last resize drag that could be shown.
+    Vector2 lastScale;
+    DWORD pressTime = 0;
+    POINT downPoint = {};
+    POINT upPoint = {};
+    POINT dragDelta = {};
+    uint8_t buttonDown = 0;
+    uint8_t bandDragged = 0;
+    uint8_t additive = 0;
+    IntRect band;
+    IntRect bandDrawn;
+    int32_t bandVisible = 0;
+    FrameArray framesAtDown;
+    SelectionFrame multiFrameAtDown;
 
     // ---- Command channel
 
