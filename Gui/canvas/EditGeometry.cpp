@@ -1,0 +1,42 @@
+#include "EditGeometry.h"
+
+Vector2 AlignedCenter(AlignKind kind, const Vector2& center, const BoundsF& extent, const BoundsF& target)
+{
+    Vector2 result = center;
+    switch (kind) {
+    case AlignKind::Top: result.y += target.Top() - extent.Top(); break;
+    case AlignKind::Bottom: result.y += target.Bottom() - extent.Bottom(); break;
+    case AlignKind::Left: result.x += target.Left() - extent.Left(); break;
+    case AlignKind::Right: result.x += target.Right() - extent.Right(); break;
+    case AlignKind::CenterVertically: result.y = target.Center().y; break;
+    case AlignKind::CenterHorizontally: result.x = target.Center().x; break;
+    }
+    return result;
+}
+
+bool IsLostOffPage(const Vector2 corners[4])
+{
+    for (int i = 0; i < 4; ++i) {
+        if (corners[i].x > 0.0f && corners[i].y > 0.0f)
+            return false;
+    }
+    return true;
+}
+
+Vector2 BroughtBackOntoPage(const Vector2& center)
+{
+    return Vector2(center.x < 0.0f ? 0.0f : center.x, center.y < 0.0f ? 0.0f : center.y);
+}
+
+float CenterInsideSpan(float center, float size, float limit)
+{
+    const float low = center - size / 2.0f;
+    const float high = center + size / 2.0f;
+    if (low < 0.0f && high > limit)
+        return limit / 2.0f;
+    if (low < 0.0f)
+        return center - low;
+    if (high > limit)
+        return center - (high - limit);
+    return center;
+}
