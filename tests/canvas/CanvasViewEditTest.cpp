@@ -399,6 +399,32 @@ TEST_F(CanvasViewEditTest, EachPasteLandsFurtherRightAndDown)
     EXPECT_EQ(At(9).centerX, 232.0f);
 }
 
+TEST_F(CanvasViewEditTest, AFailedCopyOrPasteLeavesDocumentClipboardAndHistoryAsTheyWere)
+{
+    Add(60, 50);
+    const Bytes before = Saved();
+    for (const bool several : {false, true}) {
+        view->clipboard.Clear();
+        if (several) {
+            ASSERT_TRUE(view->clipboard.Append(new EditProbe(10, 10, 0xFF0000FFu)));
+        }
+        // A swatch cannot be copied, as when memory runs out.
+        ASSERT_TRUE(view->clipboard.Append(new SwatchObject(10, 10, 0xFF00FF00u, 0xFF00FF00u)));
+        EXPECT_FALSE(view->Paste()) << several;
+        EXPECT_EQ(before, Saved()) << several;
+        EXPECT_EQ(view->undo.GetCount(), 0) << several;
+        EXPECT_TRUE(view->Undo());
+        EXPECT_EQ(before, Saved()) << several;
+    }
+
+    auto* swatch = new SwatchObject(10, 10, 0xFF00FF00u, 0xFF00FF00u);
+    ASSERT_TRUE(view->objects.Append(swatch));
+    Select("11");
+    EXPECT_FALSE(view->CopySelection());
+    EXPECT_EQ(view->clipboard.GetCount(), 2);
+    EXPECT_EQ(view->undo.GetCount(), 0);
+}
+
 TEST_F(CanvasViewEditTest, DeleteRecordsOneRemovalOrOneSnapshot)
 {
     Add(60, 50);
