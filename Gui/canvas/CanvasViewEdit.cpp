@@ -168,8 +168,8 @@ struct ContextMenuItem {
 };
 
 const ContextMenuItem ContextMenuItems[] = {
-    {2600, CommandId::Cut},    {2601, CommandId::Copy}, {2602, CommandId::Paste}, {0, CommandId::Cut},
-    {2603, CommandId::Delete}, {0, CommandId::Cut},     {2604, CommandId::Undo},  {2605, CommandId::Redo},
+    {2600, CommandId::Cut},    {2601, CommandId::Copy}, {2602, CommandId::Paste}, {0, CommandId{}},
+    {2603, CommandId::Delete}, {0, CommandId{}},        {2604, CommandId::Undo},  {2605, CommandId::Redo},
 };
 
 // The command's place among the CommandState flags.
