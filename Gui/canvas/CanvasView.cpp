@@ -4,7 +4,6 @@
 
 #include "CanvasScrollHost.h"
 #include "CanvasZoom.h"
-#include "DocumentFile.h"
 #include "DrawContext.h"
 #include "FrameDrawing.h"
 #include "GdiObject.h"
@@ -21,7 +20,6 @@
 #include "StatusText.h"
 #include "SystemUtilities.h"
 #include "UITextFont.h"
-#include "WaitCursorGuard.h"
 
 CanvasView* canvasView = nullptr;
 
@@ -218,25 +216,6 @@ void CanvasView::DocumentChanged()
 {
     reRender = 1;
     failureLatched = 0;
-}
-
-bool CanvasView::OpenDocument(const char* path, std::string& reason)
-{
-    WaitCursorGuard waitCursor;
-    busy = 1;
-    Refresh();
-    const bool opened = LoadDocument(ToWide(path), page, objects, reason);
-    busy = 0;
-    if (!opened) {
-        Refresh();
-        return false;
-    }
-    undo.Clear();
-    modified = 0;
-    DocumentChanged();
-    FitPage();
-    RefreshLayersPage();
-    return true;
 }
 
 void CanvasView::PaintBuffered(HDC dc)

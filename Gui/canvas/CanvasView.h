@@ -21,6 +21,7 @@
 class CanvasScrollHost;
 class DrawContext;
 class GraphicObject;
+class TextObject;
 
 // The window that shows the open logo: the page with its background and
 // grid, the objects blended over it at the zoom, and the selection feedback.
@@ -81,11 +82,6 @@ public:
     void DrawRulers(DrawContext& dc, const RECT& leftRuler, const RECT& topRuler, int32_t leftWidth,
                     int32_t topHeight, const LOGFONTA& font) const;
 
-    // Replaces the document by the file's, showing the busy notice while it
-    // is read, and fits the page into the client; a failed open leaves the
-    // document as it was and reason says why.
-    bool OpenDocument(const char* path, std::string& reason);
-
     // Every change to the document's pixels or positions ends here: the next
     // paint renders the objects again and may report a failure again.
     void DocumentChanged();
@@ -101,6 +97,22 @@ public:
 
     // The channel's requests and the context menu's commands.
     LRESULT OnCommand(WindowMessage* msg) override;
+    // Puts the file's document in place of the open one and clears the undo
+    // history; a file that cannot be read whole leaves the open document as
+    // it was. GetFileError says why the last load or save failed.
+    bool LoadDocument(const wchar_t* path);
+    // Writes the document, its pictures embedded or named by their paths and
+    // library names; a failed save leaves the previous file whole.
+    bool SaveDocument(const wchar_t* path, bool embed);
+    const std::string& GetFileError() const { return fileError; }
+    // Finishes the insertion of the new last object: names it, records it,
+    // selects it, keeps it on the page and announces it. False, with the
+    // object deleted, when its undo step cannot be recorded.
+    bool AddObject(GraphicObject* object);
+    // The look and place of a new text or shape centred at point.
+    void ApplyNewTextDefaults(TextObject& text, const Vector2& point);
+    // Pulls a new object's content inside the page, its rotation not counted.
+    void KeepInsidePage(GraphicObject& object) const;
 
     // ---- Edit commands
 
@@ -204,6 +216,28 @@ private:
     LRESULT OnRButtonDown(WindowMessage* msg);
 
     // ---- Command channel
+
+    int32_t OnChannelRequest(CanvasCommand code, LPARAM value);
+    int32_t InsertImage();
+    int32_t InsertText(CanvasCommand code);
+    // Sets the kind's layout of a new text or shape and sizes it to the
+    // page; false when it has no outline to show.
+    bool LayOutNewText(TextObject& text, CanvasCommand code);
+    int32_t OpenDocumentRequest();
+    int32_t NewDocumentRequest();
+    int32_t SaveDocumentRequest(LPARAM kind);
+    // The page from canvasSettings; false, with the page as it was, when
+    // they make no page.
+    bool ApplySettingsToPage();
+    int32_t ApplyCanvasSettingsRequest(bool markModified);
+    int32_t InitCanvasRequest();
+    int32_t QueryModified() const;
+    // Where the mouse is, in document coordinates: a new object's centre.
+    Vector2 InsertPoint() const;
+    // Drops a new object that cannot be shown and says so.
+    int32_t RefuseNewObject();
+
+    std::string fileError;
 
     // ---- Edit commands
 
