@@ -28,15 +28,3 @@ Vector2 BroughtBackOntoPage(const Vector2& center)
     return Vector2(center.x < 0.0f ? 0.0f : center.x, center.y < 0.0f ? 0.0f : center.y);
 }
 
-float CenterInsideSpan(float center, float size, float limit)
-{
-    const float low = center - size / 2.0f;
-    const float high = center + size / 2.0f;
-    if (low < 0.0f && high > limit)
-        return limit / 2.0f;
-    if (low < 0.0f)
-        return center - low;
-    if (high > limit)
-        return center - (high - limit);
-    return center;
-}

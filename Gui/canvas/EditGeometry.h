@@ -18,7 +18,3 @@ bool IsLostOffPage(const Vector2 corners[4]);
 // A lost object's centre with its negative coordinates brought to 0.
 Vector2 BroughtBackOntoPage(const Vector2& center);
 
-// The centre of a span of size along an axis that keeps it within 0 .. limit:
-// a span sticking out on one side is pulled in, one wider than the limit is
-// centred on it.
-float CenterInsideSpan(float center, float size, float limit);

@@ -686,11 +686,15 @@ TEST_F(CanvasViewEditTest, ContextMenuGreysWhatCannotBeDone)
 TEST_F(CanvasViewEditTest, RightButtonReleaseShowsTheMenuAndSendsTheChoiceBack)
 {
     Add(60, 50);
+    Select("1");
+    ASSERT_TRUE(view->CopySelection());
     menuChoice = 1011;
     SendMessageA(view->hwnd, WM_RBUTTONUP, 0, MAKELPARAM(20, 30));
     PumpPendingMessages();
     EXPECT_EQ(shownMenu.size(), 8u);
     EXPECT_EQ(canvasCommands, std::vector<WORD>{1011});
+    ASSERT_EQ(view->objects.GetCount(), 2);
+    EXPECT_EQ(At(1).centerX, 92.0f);
 }
 
 } // namespace

@@ -57,24 +57,4 @@ TEST(EditGeometryTest, LostOnlyWhenNoCornerLiesOnThePageSide)
     EXPECT_EQ(0.0f, corner.y);
 }
 
-TEST(EditGeometryTest, CenterInsideSpanPullsInOrCentres)
-{
-    struct Case {
-        float center;
-        float size;
-        float expected;
-    };
-    // A limit of 100.
-    const Case cases[] = {
-        {50.0f, 20.0f, 50.0f},   // inside
-        {5.0f, 20.0f, 10.0f},    // sticks out on the left
-        {95.0f, 20.0f, 90.0f},   // sticks out on the right
-        {40.0f, 140.0f, 50.0f},  // wider than the limit
-        {10.0f, 100.0f, 50.0f},  // as wide as the limit, off by 40
-        {-300.0f, 10.0f, 5.0f},
-    };
-    for (const Case& c : cases)
-        EXPECT_FLOAT_EQ(c.expected, CenterInsideSpan(c.center, c.size, 100.0f)) << c.center << " " << c.size;
-}
-
 } // namespace
