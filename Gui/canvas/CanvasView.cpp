@@ -229,6 +229,7 @@ void CanvasView::PaintBuffered(HDC dc)
 void CanvasView::PaintClient(HDC dc)
 {
     FillRect(dc, &clientRect, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    KeepObjectsOnPage();
     if (busy)
         DrawBusyNotice(dc);
     else

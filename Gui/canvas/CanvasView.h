@@ -126,8 +126,51 @@ public:
 
     // ---- Edit commands
 
+    // Runs an edit, zoom or nudge command and brings the view up to date;
+    // 1 for a known command whatever its outcome, 0 for any other number.
     int32_t ExecuteCommand(CommandId command);
+    // The right-button menu at the cursor; the chosen item comes back as a
+    // WM_COMMAND of its command number.
     void ShowContextMenu();
+
+    // Each operation below records at most one undo step, before it changes
+    // anything (a flags or order step just after, from the state before),
+    // and answers false only when a step, a copy or a list insertion fails;
+    // nothing to do is true with no step.
+    bool Undo();
+    bool Redo();
+    bool Group();
+    bool Ungroup();
+    bool UngroupAll();
+    bool CopySelection();
+    bool CutSelection();
+    bool DeleteSelection();
+    bool Paste();
+    bool SendBackward();
+    bool BringForward();
+    bool SendToBack();
+    bool BringToFront();
+    bool AlignTop();
+    bool AlignBottom();
+    bool AlignLeft();
+    bool AlignRight();
+    bool CenterVertically();
+    bool CenterHorizontally();
+    // Brings back objects lost above or left of the page; answers how many
+    // moved.
+    int32_t KeepObjectsOnPage();
+    // The Layers page's actions: value is an object index or a flag.
+    bool LayerCommand(PropertyCode code, int32_t value);
+    bool SelectAllUnlocked();
+    bool DeselectAll();
+    bool LockSelection();
+    bool HideSelection();
+    bool SetLockedOnSelection(bool locked);
+    bool SetHiddenOnSelection(bool hidden);
+    bool UnlockAll();
+    bool UnhideAll();
+    bool LockAll();
+    bool HideAll();
 
     // ---- Selection properties and resets
 
@@ -255,6 +298,18 @@ private:
     // ---- Edit commands
 
     LRESULT OnRButtonUp(WindowMessage* msg);
+    // Moves the selected objects by (dx, dy), never left of or above the
+    // page edge for a negative step; one undo step when anything moves.
+    bool Nudge(float dx, float dy);
+    bool ToggleHidden(int32_t index);
+    bool ToggleLocked(int32_t index);
+    bool ShowAllLayers(bool shown);
+    bool SelectAllLayers();
+    bool ToggleSelected(int32_t index);
+    bool UngroupWhere(bool selectedOnly);
+    // Takes back the last undo step after the change it recorded failed half
+    // way, restoring the list when restore is set.
+    void DropLastStep(bool restore);
 
     // ---- Selection properties and resets
 

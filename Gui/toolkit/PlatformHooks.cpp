@@ -51,6 +51,11 @@ DWORD SystemModuleFileName(HMODULE module, char* buffer, DWORD size)
     return GetModuleFileNameA(module, buffer, size);
 }
 
+BOOL SystemTrackPopupMenu(HMENU menu, UINT flags, int x, int y, HWND owner)
+{
+    return TrackPopupMenu(menu, flags, x, y, 0, owner, nullptr);
+}
+
 } // namespace
 
 PlatformHooks::MessageBoxFn PlatformHooks::messageBox = SystemMessageBox;
@@ -62,6 +67,7 @@ PlatformHooks::FileNameDialogFn PlatformHooks::getOpenFileName = SystemGetOpenFi
 PlatformHooks::FileNameDialogFn PlatformHooks::getSaveFileName = SystemGetSaveFileName;
 PlatformHooks::BrowseForFolderFn PlatformHooks::browseForFolder = SystemBrowseForFolder;
 PlatformHooks::ModuleFileNameFn PlatformHooks::moduleFileName = SystemModuleFileName;
+PlatformHooks::TrackPopupMenuFn PlatformHooks::trackPopupMenu = SystemTrackPopupMenu;
 
 void PlatformHooks::RestoreDefaults()
 {
@@ -74,4 +80,5 @@ void PlatformHooks::RestoreDefaults()
     getSaveFileName = SystemGetSaveFileName;
     browseForFolder = SystemBrowseForFolder;
     moduleFileName = SystemModuleFileName;
+    trackPopupMenu = SystemTrackPopupMenu;
 }

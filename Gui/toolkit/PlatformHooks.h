@@ -22,6 +22,9 @@ struct PlatformHooks
     // Answers the chosen item (allocated by the shell's allocator) or null.
     using BrowseForFolderFn = PIDLIST_ABSOLUTE (*)(BROWSEINFOA* request);
     using ModuleFileNameFn = DWORD (*)(HMODULE module, char* buffer, DWORD size);
+    // Runs a popup menu at the screen point until it closes; the chosen item
+    // reaches owner as a WM_COMMAND (unless flags ask for TPM_RETURNCMD).
+    using TrackPopupMenuFn = BOOL (*)(HMENU menu, UINT flags, int x, int y, HWND owner);
 
     static MessageBoxFn messageBox;
     static ShellExecuteFn shellExecute;
@@ -32,6 +35,7 @@ struct PlatformHooks
     static FileNameDialogFn getSaveFileName;
     static BrowseForFolderFn browseForFolder;
     static ModuleFileNameFn moduleFileName;
+    static TrackPopupMenuFn trackPopupMenu;
 
     static void RestoreDefaults();
 };
