@@ -43,15 +43,6 @@ HandleHit MarkHandlesAt(const ObjectList& objects, FrameArray& frames, int32_t x
     return hit;
 }
 
-int32_t TopmostActiveFrame(const ObjectList& objects, const FrameArray& frames)
-{
-    for (int32_t i = FramedObjectCount(objects, frames) - 1; i >= 0; --i) {
-        if (objects.GetAt(i)->Record().selected && frames[i].activeHandle != SelectionHandle::None)
-            return i;
-    }
-    return -1;
-}
-
 int32_t ResizeCursorIndex(int32_t handle, float angle)
 {
     const int32_t turns = RoundToInt(angle / 45.0f) % 8;

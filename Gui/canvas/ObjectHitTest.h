@@ -26,10 +26,6 @@ struct HandleHit {
 // point. Answers the lowest such frame, whose handle picks the cursor.
 HandleHit MarkHandlesAt(const ObjectList& objects, FrameArray& frames, int32_t x, int32_t y);
 
-// The top-most framed, selected object whose frame holds an active handle, the
-// one a gesture acts on; -1 when none.
-int32_t TopmostActiveFrame(const ObjectList& objects, const FrameArray& frames);
-
 // Which of the eight resize cursors (NWSE, NS, NESW, WE, repeated) a resize
 // handle shows on an object turned by angle degrees: each 45 degrees moves it
 // on by one.

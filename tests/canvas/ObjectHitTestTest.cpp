@@ -94,7 +94,6 @@ TEST_F(HitFixture, OnlyObjectsWithFramesAreTested)
     frames.SetCount(3);
     std::unique_ptr<GraphicObject> top = objects.TakeAt(2);
     EXPECT_EQ(HitAt(610, 200), -1);
-    EXPECT_EQ(TopmostActiveFrame(objects, frames), -1);
 }
 
 TEST_F(HitFixture, HoverMarksHandlesOfSelectedFrames)
@@ -110,7 +109,6 @@ TEST_F(HitFixture, HoverMarksHandlesOfSelectedFrames)
     EXPECT_EQ(frames[0].activeHandle, 1);
     EXPECT_EQ(frames[1].activeHandle, 0);
     EXPECT_EQ(frames[2].activeHandle, SelectionHandle::None);
-    EXPECT_EQ(TopmostActiveFrame(objects, frames), 1);
 
     const HandleHit rotate = MarkHandlesAt(objects, frames, 250, 55);
     EXPECT_EQ(rotate.index, 1);
@@ -122,7 +120,6 @@ TEST_F(HitFixture, HoverMarksHandlesOfSelectedFrames)
     const HandleHit none = MarkHandlesAt(objects, frames, 250, 55);
     EXPECT_EQ(none.index, -1);
     EXPECT_EQ(none.handle, SelectionHandle::None);
-    EXPECT_EQ(TopmostActiveFrame(objects, frames), -1);
 }
 
 TEST_F(HitFixture, RebuildKeepsHandlesAndFollowsTheObjectCount)
