@@ -30,3 +30,6 @@ struct ExportSettings
     int32_t openAfterExport = 0;
     char path[ExportPathLength] = {};
 };
+
+static_assert(sizeof(ExportSettings) == 5 * sizeof(int32_t) + ExportPathLength,
+              "the dialog and the canvas agree on the record's layout");

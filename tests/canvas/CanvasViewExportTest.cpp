@@ -310,6 +310,8 @@ TEST_F(CanvasViewExportTest, PdfHoldsTheExportedJpegOnAPageOfTheLogosSize)
     const size_t stream = pdf.find("/DCTDecode /Length " + std::to_string(jpeg.size()) + " >>\nstream\n");
     ASSERT_NE(std::string::npos, stream);
     EXPECT_EQ(jpeg, pdf.substr(pdf.find("stream\n", stream) + 7, jpeg.size()));
+    // 120 x 80 pixels at the canvas's 150 dpi, which the JPEG carries.
+    EXPECT_NE(std::string::npos, pdf.find("/MediaBox [0 0 57.60 38.40]"));
     const size_t startxref = pdf.rfind("startxref\n");
     ASSERT_NE(std::string::npos, startxref);
     EXPECT_EQ("xref\n", pdf.substr(std::strtoull(pdf.c_str() + startxref + 10, nullptr, 10), 5));
