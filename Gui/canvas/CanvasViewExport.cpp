@@ -90,33 +90,16 @@ bool IsImageFormat(int32_t format)
     return format >= static_cast<int32_t>(ExportFormat::Jpeg) && format <= static_cast<int32_t>(ExportFormat::Gif);
 }
 
-} // namespace
-
-std::unique_ptr<Gdiplus::Bitmap> CanvasView::RenderDocument(bool whiteFill, float sizePercent)
+// The logo as a JPEG in the temporary folder, which the PDF library beside
+// the program turns into a PDF beside the destination; that file then takes
+// the destination's place.
+int32_t ExportPdf(CanvasView& view, const ExportSettings& settings)
 {
-    return ::RenderDocument(page, objects, whiteFill, sizePercent);
-}
-
-int32_t CanvasView::Export(ExportSettings settings)
-{
-    settings.path[ExportPathLength - 1] = '\0';
-    WaitCursorGuard wait;
-    const float percent = static_cast<float>(settings.sizePercent);
-    if (IsImageFormat(settings.format)) {
-        // Only PNG keeps the transparency of the page.
-        const bool whiteFill = settings.format != static_cast<int32_t>(ExportFormat::Png);
-        const std::unique_ptr<Gdiplus::Bitmap> bitmap = RenderDocument(whiteFill, percent);
-        std::vector<uint8_t> bytes;
-        return bitmap && EncodeExport(*bitmap, settings, bytes) && WriteReplacing(settings.path, bytes) ? 1 : 0;
-    }
-    if (settings.format != static_cast<int32_t>(ExportFormat::Pdf))
-        return 0;
-
     char tempFolder[MAX_PATH];
     char jpegPath[MAX_PATH];
     if (!EnsureTempFolder(tempFolder) || GetTempFileNameA(tempFolder, "PDF", 0, jpegPath) == 0)
         return 0;
-    const std::unique_ptr<Gdiplus::Bitmap> bitmap = RenderDocument(true, percent);
+    const std::unique_ptr<Gdiplus::Bitmap> bitmap = view.RenderDocument(true, static_cast<float>(settings.sizePercent));
     if (!bitmap)
         return 0;
     char programFolder[MAX_PATH];
@@ -126,12 +109,12 @@ int32_t CanvasView::Export(ExportSettings settings)
         return 0;
     const LoadedLibrary library(libraryPath);
     if (!library.IsLoaded()) {
-        ShowInfo(this, PdfLibraryMissingText);
+        ShowInfo(&view, PdfLibraryMissingText);
         return 0;
     }
     const auto convert = reinterpret_cast<ConvertToPdfFn>(reinterpret_cast<void*>(library.Find(PdfConvertName)));
     if (!convert) {
-        ShowInfo(this, PdfConvertMissingText);
+        ShowInfo(&view, PdfConvertMissingText);
         return 0;
     }
     // The JPEG stays in the temporary folder until the folder is emptied at exit.
@@ -146,6 +129,29 @@ int32_t CanvasView::Export(ExportSettings settings)
     if (!part.IsReady() || !part.Close() || !ToNarrowPath(part.PartPath(), partPath))
         return 0;
     return convert(jpegPath, partPath) != 0 && part.Commit() ? 1 : 0;
+}
+
+} // namespace
+
+std::unique_ptr<Gdiplus::Bitmap> CanvasView::RenderDocument(bool whiteFill, float sizePercent)
+{
+    return ::RenderDocument(page, objects, whiteFill, sizePercent);
+}
+
+int32_t CanvasView::Export(ExportSettings settings)
+{
+    settings.path[ExportPathLength - 1] = '\0';
+    WaitCursorGuard wait;
+    if (IsImageFormat(settings.format)) {
+        // Only PNG keeps the transparency of the page.
+        const bool whiteFill = settings.format != static_cast<int32_t>(ExportFormat::Png);
+        const std::unique_ptr<Gdiplus::Bitmap> bitmap =
+            RenderDocument(whiteFill, static_cast<float>(settings.sizePercent));
+        std::vector<uint8_t> bytes;
+        return bitmap && EncodeExport(*bitmap, settings, bytes) && WriteReplacing(settings.path, bytes) ? 1 : 0;
+    }
+    // Wmf and Emf have no export of their own.
+    return settings.format == static_cast<int32_t>(ExportFormat::Pdf) ? ExportPdf(*this, settings) : 0;
 }
 
 int32_t CanvasView::RenderPrintImage(char* path)
