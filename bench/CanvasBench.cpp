@@ -12,6 +12,7 @@
 #include <windows.h>
 #include <gdiplus.h>
 
+#include "BenchLogo.h"
 #include "BenchTiming.h"
 #include "BitmapLock.h"
 #include "CanvasView.h"
@@ -22,75 +23,8 @@
 namespace {
 
 constexpr int runs = 15;
-constexpr int pictureSide = 200;
 constexpr int clientWidth = 1000;
 constexpr int clientHeight = 800;
-
-// A picture object: an opaque disc on a transparent square.
-class BenchPicture : public GraphicObject {
-public:
-    BenchPicture()
-    {
-        record.type = static_cast<int32_t>(ObjectType::Image);
-        MarkAllDirty();
-    }
-    bool NeedsPrepare() const override { return dirty.AnyCommonSet() || dirty.imageSource; }
-    bool NeedsRebuild() const override { return dirty.size || dirty.imageSource; }
-    std::unique_ptr<GraphicObject> Clone() const override { return nullptr; }
-    bool Prepare() override
-    {
-        if (NeedsRebuild() && !RenderBase())
-            return false;
-        return Compose();
-    }
-
-protected:
-    bool RenderBase() override
-    {
-        if (!CreateFrameBitmaps(pictureSide, pictureSide))
-            return false;
-        SetContentRect(Gdiplus::RectF(0.0f, 0.0f, static_cast<float>(pictureSide), static_cast<float>(pictureSide)));
-        return ApplyToPixels(baseBitmap.get(), [](const PixelBuffer& pixels) {
-            for (int y = 0; y < pixels.height; ++y) {
-                auto* row = reinterpret_cast<uint32_t*>(pixels.Row(y));
-                for (int x = 0; x < pixels.width; ++x) {
-                    const int dx = x - pictureSide / 2;
-                    const int dy = y - pictureSide / 2;
-                    row[x] = dx * dx + dy * dy < 90 * 90 ? 0xFF000000u | static_cast<uint32_t>(x) << 16 | 0x6080u
-                                                         : 0u;
-                }
-            }
-            return true;
-        });
-    }
-    bool ReadPart(ByteSource&) override { return true; }
-    bool WritePart(ByteSink&, bool) const override { return true; }
-};
-
-bool AddObjects(CanvasView& view)
-{
-    for (int i = 0; i < 10; ++i) {
-        auto* picture = new BenchPicture();
-        picture->Record().centerX = static_cast<float>(120 + (i % 5) * 240);
-        picture->Record().centerY = static_cast<float>(150 + (i / 5) * 300);
-        if (!view.objects.Append(picture)) {
-            delete picture;
-            return false;
-        }
-        auto* text = static_cast<TextObject*>(view.objects.CreateText());
-        if (!text || !text->SetText(L"Vantorel logo"))
-            return false;
-        TextRecord& record = text->GetTextRecord();
-        std::strcpy(record.font.lfFaceName, "Liberation Sans");
-        // A new text has no layout until its creator gives it a kind.
-        record.kind = static_cast<int32_t>(TextKind::Simple);
-        record.SetParam(0, 0.0f);
-        record.SetParam(1, 60.0f);
-        text->Record().centerX = static_cast<float>(120 + (i % 5) * 240);
-        text->Record().centerY = static_cast<float>(750 + (i / 5) * 300);
-    }
-    return true;
-}
 
 } // namespace
 
@@ -98,13 +32,9 @@ static GdiplusSession gdiplusSession;
 
 int main()
 {
-    std::string fontPath;
-    if (const char* folder = std::getenv("VANTOREL_FONTS_DIR")) {
-        fontPath = std::string(folder) + "\\liberation\\LiberationSans-Regular.ttf";
-        AddFontResourceExA(fontPath.c_str(), FR_PRIVATE, nullptr);
-    }
+    const benchlogo::LogoFont font;
     CanvasView view;
-    if (!view.Create(nullptr, "", WS_POPUP) || !AddObjects(view)) {
+    if (!view.Create(nullptr, "", WS_POPUP) || !benchlogo::AddObjects(view)) {
         std::fputs("the canvas cannot be made\n", stderr);
         return 1;
     }
@@ -149,8 +79,6 @@ int main()
     DeleteObject(bitmap);
     DeleteDC(memory);
     view.Destroy();
-    if (!fontPath.empty())
-        RemoveFontResourceExA(fontPath.c_str(), FR_PRIVATE, nullptr);
 
     std::printf("canvas\tre-render after a property change\t%.2f\n", rerender);
     std::printf("canvas\trepaint after a scroll step\t%.2f\n", scroll);

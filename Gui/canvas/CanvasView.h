@@ -9,6 +9,7 @@
 #include "CanvasChannel.h"
 #include "CanvasCursors.h"
 #include "CanvasPage.h"
+#include "ExportSettings.h"
 #include "FrameGeometry.h"
 #include "GdiObject.h"
 #include "ObjectList.h"
@@ -180,6 +181,20 @@ public:
     int32_t ApplyProperty(PropertyCode code);
 
     // ---- Export and print image
+
+    // The whole logo (page background and every object) at the page's size
+    // scaled by sizePercent, with the canvas settings' resolution; opaque
+    // white under everything when whiteFill. Null when it cannot be made.
+    // The document stays as it was, whatever happens.
+    std::unique_ptr<Gdiplus::Bitmap> RenderDocument(bool whiteFill, float sizePercent);
+    // Writes the logo to settings.path in the chosen format; 1 when the whole
+    // file was written, else 0, and a file that stood there before is then
+    // left as it was.
+    int32_t Export(ExportSettings settings);
+    // Writes the logo at its own size as a new PNG file in the temporary
+    // folder and puts its path into path (MAX_PATH characters); 1 when
+    // written, else 0 with path emptied.
+    int32_t RenderPrintImage(char* path);
 
     void SetScrollHost(CanvasScrollHost* host) { scrollHost = host; }
     // Successful renders of the objects since creation.

@@ -52,6 +52,36 @@ bool DrawUnscaled(Gdiplus::Graphics& graphics, Gdiplus::Bitmap& picture, int x, 
                               Gdiplus::UnitPixel) == Gdiplus::Ok;
 }
 
+// The picture on a clear page-size bitmap: stretched, tiled and centred in
+// that order, as the record asks.
+bool LayOutPicture(const PageRecord& record, Gdiplus::Bitmap& picture, Gdiplus::Bitmap& target)
+{
+    Gdiplus::Graphics graphics(&target);
+    if (graphics.GetLastStatus() != Gdiplus::Ok || graphics.Clear(Gdiplus::Color(0, 0, 0, 0)) != Gdiplus::Ok)
+        return false;
+    const INT pictureWidth = static_cast<INT>(picture.GetWidth());
+    const INT pictureHeight = static_cast<INT>(picture.GetHeight());
+    bool drawn = true;
+    if (record.stretchImage) {
+        graphics.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBicubic);
+        drawn = graphics.DrawImage(&picture, Gdiplus::Rect(0, 0, record.width, record.height), 0, 0, pictureWidth,
+                                   pictureHeight, Gdiplus::UnitPixel) == Gdiplus::Ok;
+    }
+    graphics.SetInterpolationMode(Gdiplus::InterpolationModeNearestNeighbor);
+    if (drawn && record.tileImage) {
+        // One brush fill lays the same unscaled copies from the top-left
+        // corner as a loop over every tile would, however small the picture.
+        Gdiplus::TextureBrush tiles(&picture, Gdiplus::WrapModeTile);
+        drawn = tiles.GetLastStatus() == Gdiplus::Ok &&
+                graphics.FillRectangle(&tiles, 0, 0, record.width, record.height) == Gdiplus::Ok;
+    }
+    if (drawn && record.centerImage) {
+        const POINT origin = CenteredOrigin(record.width, record.height, picture.GetWidth(), picture.GetHeight());
+        drawn = DrawUnscaled(graphics, picture, origin.x, origin.y);
+    }
+    return drawn;
+}
+
 } // namespace
 
 CanvasPage::CanvasPage()
@@ -141,36 +171,12 @@ bool CanvasPage::BuildBackgroundBitmap()
     pageBitmap_.reset();
     if (!record_.HasValidSize())
         return false;
-    pageBitmap_.reset(new Gdiplus::Bitmap(record_.width, record_.height, PixelFormat32bppARGB));
-    if (!IsGood(pageBitmap_)) {
-        pageBitmap_.reset();
+    // Kept only when laid out whole, so that no later draw finds half a picture.
+    std::unique_ptr<Gdiplus::Bitmap> built(new Gdiplus::Bitmap(record_.width, record_.height, PixelFormat32bppARGB));
+    if (!IsGood(built) || !LayOutPicture(record_, *picture_, *built))
         return false;
-    }
-    Gdiplus::Graphics graphics(pageBitmap_.get());
-    if (graphics.GetLastStatus() != Gdiplus::Ok || graphics.Clear(Gdiplus::Color(0, 0, 0, 0)) != Gdiplus::Ok)
-        return false;
-    Gdiplus::Bitmap& picture = *picture_;
-    const INT pictureWidth = static_cast<INT>(picture.GetWidth());
-    const INT pictureHeight = static_cast<INT>(picture.GetHeight());
-    bool drawn = true;
-    if (record_.stretchImage) {
-        graphics.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBicubic);
-        drawn = graphics.DrawImage(&picture, Gdiplus::Rect(0, 0, record_.width, record_.height), 0, 0,
-                                   pictureWidth, pictureHeight, Gdiplus::UnitPixel) == Gdiplus::Ok;
-    }
-    graphics.SetInterpolationMode(Gdiplus::InterpolationModeNearestNeighbor);
-    if (drawn && record_.tileImage) {
-        // One brush fill lays the same unscaled copies from the top-left
-        // corner as a loop over every tile would, however small the picture.
-        Gdiplus::TextureBrush tiles(&picture, Gdiplus::WrapModeTile);
-        drawn = tiles.GetLastStatus() == Gdiplus::Ok &&
-                graphics.FillRectangle(&tiles, 0, 0, record_.width, record_.height) == Gdiplus::Ok;
-    }
-    if (drawn && record_.centerImage) {
-        const POINT origin = CenteredOrigin(record_.width, record_.height, picture.GetWidth(), picture.GetHeight());
-        drawn = DrawUnscaled(graphics, picture, origin.x, origin.y);
-    }
-    return drawn;
+    pageBitmap_ = std::move(built);
+    return true;
 }
 
 bool CanvasPage::BuildFillBrush()

@@ -9,6 +9,7 @@
 #include "MemorySink.h"
 #include "MemorySource.h"
 #include "ObjectList.h"
+#include "ReplacingFile.h"
 #include "TempFiles.h"
 
 namespace {
@@ -47,65 +48,6 @@ bool Fail(std::string& reason, std::string text)
     return false;
 }
 
-// Owner of a file handle that closes it, and deletes the file unless kept.
-class NewFile {
-public:
-    explicit NewFile(const wchar_t* path) : path_(path)
-    {
-        handle_ = CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    }
-    ~NewFile()
-    {
-        Close();
-        if (!kept_)
-            DeleteFileW(path_);
-    }
-    NewFile(const NewFile&) = delete;
-    NewFile& operator=(const NewFile&) = delete;
-
-    bool WriteAll(const GrowArray<uint8_t>& bytes)
-    {
-        if (handle_ == INVALID_HANDLE_VALUE)
-            return false;
-        DWORD written = 0;
-        const DWORD count = static_cast<DWORD>(bytes.GetCount());
-        return count == 0 || (WriteFile(handle_, bytes.GetData(), count, &written, nullptr) && written == count &&
-                              FlushFileBuffers(handle_));
-    }
-    bool Close()
-    {
-        const HANDLE handle = handle_;
-        handle_ = INVALID_HANDLE_VALUE;
-        return handle == INVALID_HANDLE_VALUE || CloseHandle(handle);
-    }
-    void Keep() { kept_ = true; }
-
-private:
-    const wchar_t* path_;
-    HANDLE handle_;
-    bool kept_ = false;
-};
-
-// The folder part of path ("." when it has none), for a new file beside it.
-bool FolderOf(const wchar_t* path, wchar_t (&folder)[MAX_PATH])
-{
-    const wchar_t* slash = std::wcsrchr(path, L'\\');
-    const wchar_t* other = std::wcsrchr(path, L'/');
-    if (!slash || (other && other > slash))
-        slash = other;
-    if (!slash) {
-        std::wcscpy(folder, L".");
-        return true;
-    }
-    const size_t length = static_cast<size_t>(slash - path) + 1;
-    // GetTempFileNameW needs room for the folder and 14 more characters.
-    if (length + 14 >= MAX_PATH)
-        return false;
-    std::wmemcpy(folder, path, length);
-    folder[length] = L'\0';
-    return true;
-}
-
 } // namespace
 
 bool WriteDocument(ByteSink& sink, const CanvasPage& page, const ObjectList& objects, bool embed)
@@ -134,16 +76,14 @@ bool SaveDocument(const wchar_t* path, const CanvasPage& page, const ObjectList&
     MemorySink sink;
     if (!WriteDocument(sink, page, objects, embed))
         return Fail(reason, embed ? "a picture of the document cannot be read" : "memory ran out");
-    wchar_t folder[MAX_PATH];
-    wchar_t partPath[MAX_PATH];
-    if (!FolderOf(path, folder) || GetTempFileNameW(folder, L"VTL", 0, partPath) == 0)
+    ReplacingFile part(path, L"VTL");
+    if (!part.IsReady())
         return Fail(reason, "no new file can be made in the document's folder");
-    NewFile part(partPath);
-    if (!part.WriteAll(sink.GetBytes()) || !part.Close())
+    const GrowArray<uint8_t>& bytes = sink.GetBytes();
+    if (!part.Write(bytes.GetData(), static_cast<uint64_t>(bytes.GetCount())) || !part.Close())
         return Fail(reason, "the file cannot be written completely; the previous file is unchanged");
-    if (!MoveFileExW(partPath, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    if (!part.Commit())
         return Fail(reason, "the file cannot be replaced; the previous file is unchanged");
-    part.Keep();
     return true;
 }
 

@@ -30,12 +30,12 @@ bool IsTransparentPage(const PageRecord& record)
 
 bool DrawBackground(Gdiplus::Graphics& graphics, CanvasPage& page)
 {
-    PageRecord& record = page.Record();
+    const PageRecord& record = page.Record();
     if (record.useBackgroundImage) {
-        if (!page.GetPageBitmap() && !page.BuildBackgroundBitmap()) {
-            record.useBackgroundImage = 0;
+        // A picture that cannot be loaded fails the render and leaves the
+        // document's setting alone: a render never changes the document.
+        if (!page.GetPageBitmap() && !page.BuildBackgroundBitmap())
             return false;
-        }
         return graphics.DrawImage(page.GetPageBitmap(), 0, 0, record.width, record.height) == Gdiplus::Ok;
     }
     if (IsTransparentPage(record))

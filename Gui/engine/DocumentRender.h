@@ -17,8 +17,8 @@ constexpr float MaxRenderPercent = 1000.0f;
 // fill (nothing on a transparent page, which keeps alpha 0 unless whiteFill),
 // then every object in list order, at the page's size scaled by
 // sizePercent, with the canvas settings' resolution. Null when a bitmap
-// cannot be made, the background picture cannot be loaded (the page then
-// stops using it), an object cannot be drawn, or the percentage or the
-// scaled size is out of range.
+// cannot be made, the background picture cannot be loaded, an object cannot
+// be drawn, or the percentage or the scaled size is out of range. The
+// document's records stay as they were.
 std::unique_ptr<Gdiplus::Bitmap> RenderDocument(CanvasPage& page, ObjectList& objects, bool whiteFill,
                                                 float sizePercent);

@@ -1,0 +1,110 @@
+#include <windows.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ReplacingFile.h"
+#include "TempFolder.h"
+
+namespace {
+
+std::wstring Wide(const std::string& text)
+{
+    return std::wstring(text.begin(), text.end());
+}
+
+std::string Contents(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> Names(const TempFolder& folder)
+{
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA entry;
+    const HANDLE search = FindFirstFileA((folder.Path() + "\\*").c_str(), &entry);
+    if (search == INVALID_HANDLE_VALUE)
+        return names;
+    do {
+        const std::string name = entry.cFileName;
+        if (name != "." && name != "..")
+            names.push_back(name);
+    } while (FindNextFileA(search, &entry));
+    FindClose(search);
+    return names;
+}
+
+} // namespace
+
+TEST(ReplacingFile, TheTargetChangesOnlyOnCommit)
+{
+    TempFolder folder;
+    ASSERT_TRUE(folder.WriteBytes("logo.png", "old"));
+    const std::wstring target = Wide(folder.PathOf("logo.png"));
+    const std::string fresh = "a new file, written in two pieces";
+    enum class End { Commit, Abandon, CloseOnly, WriteAfterClose };
+    const struct {
+        const char* name;
+        End end;
+        const char* expected;
+    } cases[] = {
+        {"committed", End::Commit, "a new file, written in two pieces"},
+        {"abandoned", End::Abandon, "old"},
+        {"closed, not committed", End::CloseOnly, "old"},
+        {"written after closing", End::WriteAfterClose, "old"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(folder.WriteBytes("logo.png", "old"));
+        {
+            ReplacingFile part(target.c_str(), L"TST");
+            ASSERT_TRUE(part.IsReady()) << c.name;
+            EXPECT_EQ(0, std::wstring(part.PartPath()).find(Wide(folder.PathOf("TST")))) << c.name;
+            ASSERT_TRUE(part.Write(fresh.data(), 12)) << c.name;
+            ASSERT_TRUE(part.Write(fresh.data() + 12, fresh.size() - 12)) << c.name;
+            EXPECT_EQ("old", Contents(folder.PathOf("logo.png"))) << c.name;
+            if (c.end == End::Commit) {
+                EXPECT_TRUE(part.Commit()) << c.name;
+            }
+            if (c.end == End::CloseOnly || c.end == End::WriteAfterClose) {
+                EXPECT_TRUE(part.Close()) << c.name;
+            }
+            if (c.end == End::WriteAfterClose) {
+                EXPECT_FALSE(part.Write("x", 1)) << c.name;
+            }
+        }
+        EXPECT_EQ(c.expected, Contents(folder.PathOf("logo.png"))) << c.name;
+        EXPECT_EQ(std::vector<std::string>{"logo.png"}, Names(folder)) << c.name;
+    }
+}
+
+TEST(ReplacingFile, AnotherWriterMayFillThePartByItsPath)
+{
+    TempFolder folder;
+    const std::wstring target = Wide(folder.PathOf("logo.pdf"));
+    ReplacingFile part(target.c_str(), L"TST");
+    ASSERT_TRUE(part.IsReady());
+    ASSERT_TRUE(part.Close());
+    std::ofstream(part.PartPath(), std::ios::binary) << "%PDF";
+    ASSERT_TRUE(part.Commit());
+    EXPECT_FALSE(part.Commit());
+    EXPECT_EQ("%PDF", Contents(folder.PathOf("logo.pdf")));
+}
+
+TEST(ReplacingFile, NoPartIsMadeWhereTheFolderCannotHoldOne)
+{
+    TempFolder folder;
+    const std::wstring missingFolder = Wide(folder.PathOf("missing\\logo.png"));
+    const std::wstring tooLong = L"C:\\" + std::wstring(250, L'a') + L"\\logo.png";
+    for (const std::wstring& target : {missingFolder, tooLong}) {
+        ReplacingFile part(target.c_str(), L"TST");
+        EXPECT_FALSE(part.IsReady());
+        EXPECT_FALSE(part.Write("x", 1));
+        EXPECT_FALSE(part.Commit());
+    }
+    EXPECT_TRUE(Names(folder).empty());
+}
