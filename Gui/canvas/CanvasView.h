@@ -177,7 +177,8 @@ private:
     // ---- Selection properties and resets
 
     // How a change to every selected object follows up on the objects it
-    // changed.
+    // changed: marking the dirty flag given with it (and preparing at once),
+    // or building the shadow, which marks nothing.
     enum class Followup { Mark, MarkAndPrepare, BuildShadow };
     // Changes one selected object from selectionProperties; true when the
     // object changed in a way that needs the follow-up.
@@ -187,7 +188,8 @@ private:
     void ApplyPropertyValue(PropertyCode code);
     void ChangeSelected(SelectedChange change, PropertyCode code, DirtyFlag flag, Followup followup);
     // The text codes change the bottom-most selected object when it is a
-    // text or shape, and nothing else.
+    // text or shape, and nothing else; a layout's codes only a text of that
+    // layout.
     void ChangeBottomText(PropertyCode code);
     void ChangeOutline();
     void RotateSelection();

@@ -33,6 +33,8 @@ constexpr int32_t AmountSlot = 2;  // concave amount, wave cycles
 constexpr int32_t PhaseSlot = 3;   // wave phase, concave side (int32)
 constexpr int32_t AmplitudeSlot = 4;
 constexpr int32_t VerticalSlot = 5;
+// Sides 0 both edges, 1 the top, 2 the bottom.
+constexpr int32_t LastConcaveSide = 2;
 
 int32_t CodeValue(PropertyCode code)
 {
@@ -296,9 +298,12 @@ bool ChangeFilter(GraphicObject& object, PropertyCode code)
 // ---- Changes of the bottom-most text
 
 // An empty text changes nothing, and so does one longer than the record
-// holds: cutting it would lose its tail.
+// holds: cutting it would lose its tail. A shape keeps its file's path where
+// a text keeps its string, so it takes no text.
 bool ChangeText(TextObject& text)
 {
+    if (text.IsShape())
+        return false;
     wchar_t wide[TextRecord::TextLength];
     if (!FieldToWide(selectionProperties.text, sizeof(selectionProperties.text), wide, TextRecord::TextLength))
         return false;
@@ -310,6 +315,23 @@ void ChangeFont(TextObject& text)
     LOGFONTA& font = text.GetTextRecord().font;
     font = selectionProperties.font;
     font.lfFaceName[LF_FACESIZE - 1] = 0;
+}
+
+// The layout a code belongs to; None for the codes every text has. The
+// layouts share their parameter slots, so a code of another layout would
+// write nonsense into them.
+TextKind LayoutOf(PropertyCode code)
+{
+    switch (code) {
+    case PropertyCode::CircleRadius: return TextKind::Circular;
+    case PropertyCode::ConcaveAmount:
+    case PropertyCode::ConcaveSide: return TextKind::Concave;
+    case PropertyCode::WaveFrequency:
+    case PropertyCode::WavePhase:
+    case PropertyCode::WaveAmplitude:
+    case PropertyCode::WaveVertical: return TextKind::Wave;
+    default: return TextKind::None;
+    }
 }
 
 // The layout codes: what they write and which cache they leave out of date.
@@ -325,7 +347,7 @@ DirtyFlag ChangeLayout(TextRecord& record, PropertyCode code)
     case PropertyCode::ConcaveAmount:
     case PropertyCode::ConcaveSide:
         record.SetParam(AmountSlot, static_cast<float>(values.concaveAmount) * Hundredth);
-        record.SetParamInt(PhaseSlot, values.concaveSide);
+        record.SetParamInt(PhaseSlot, ClampInt(values.concaveSide, 0, LastConcaveSide));
         return DirtyFlag::Warp;
     case PropertyCode::WaveFrequency:
         record.SetParam(AmountSlot, static_cast<float>(values.waveFrequency) * Hundredth);
@@ -728,9 +750,14 @@ void CanvasView::ChangeBottomText(PropertyCode code)
             return;
         PrepareNow(*text);
         break;
-    default:
-        text->MarkDirty(ChangeLayout(text->GetTextRecord(), code));
+    default: {
+        TextRecord& record = text->GetTextRecord();
+        const TextKind layout = LayoutOf(code);
+        if (layout != TextKind::None && layout != record.GetKind())
+            return;
+        text->MarkDirty(ChangeLayout(record, code));
         break;
+    }
     }
     DocumentChanged();
 }

@@ -86,7 +86,7 @@ protected:
         canvas.multiSelection = 0;
         canvas.page.Record().width = 400;
         canvas.page.Record().height = 300;
-        snapshotOnly = 0;
+        ResetSelectionProperties();
         colorPageMode = ColorPageMode::Keep;
         pendingColorPageMode = ColorPageMode::Keep;
         recorder()->received.clear();

@@ -230,6 +230,60 @@ TEST_F(SelectionPropertiesTest, TextCodesLeaveAnythingButATextAlone)
     EXPECT_EQ(std::memcmp(pictureBefore.data(), &picture->Record(), sizeof(ObjectRecord)), 0);
 }
 
+TEST_F(SelectionPropertiesTest, LayoutCodesChangeOnlyTextsOfTheirLayout)
+{
+    struct {
+        TextKind kind;
+        std::vector<PropertyCode> ignored;
+        PropertyCode taken;
+    } const cases[] = {
+        {TextKind::Concave,
+         {PropertyCode::CircleRadius, PropertyCode::WaveFrequency, PropertyCode::WavePhase,
+          PropertyCode::WaveAmplitude, PropertyCode::WaveVertical},
+         PropertyCode::ConcaveSide},
+        {TextKind::Wave, {PropertyCode::CircleRadius, PropertyCode::ConcaveAmount, PropertyCode::ConcaveSide},
+         PropertyCode::WavePhase},
+        {TextKind::Simple, {PropertyCode::CircleRadius, PropertyCode::ConcaveSide, PropertyCode::WaveVertical},
+         PropertyCode::CharSpacing},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        SetUp();
+        TextObject* text = AddText(c.kind, 200.0f, 150.0f, true);
+        const TextRecord before = text->GetTextRecord();
+        view()->FillSelectionProperties();
+        selectionProperties.circleRadius = 7;
+        selectionProperties.concaveAmount = 7;
+        selectionProperties.concaveSide = 7;
+        selectionProperties.waveFrequency = 7;
+        selectionProperties.wavePhase = 7;
+        selectionProperties.waveAmplitude = 7;
+        selectionProperties.waveVertical = 7;
+        selectionProperties.charSpacing = 7;
+        for (const PropertyCode code : c.ignored)
+            EXPECT_EQ(Change(code), 1);
+        EXPECT_EQ(std::memcmp(&text->GetTextRecord(), &before, sizeof(before)), 0);
+        EXPECT_FALSE(text->NeedsPrepare());
+        EXPECT_EQ(Change(c.taken), 1);
+        EXPECT_NE(std::memcmp(&text->GetTextRecord(), &before, sizeof(before)), 0);
+    }
+}
+
+TEST_F(SelectionPropertiesTest, AShapeTakesNoText)
+{
+    TextObject* shape = AddText(TextKind::Simple, 200.0f, 150.0f, true);
+    TextRecord& record = shape->GetTextRecord();
+    std::memset(record.text, 0, sizeof(record.text));
+    record.SetShapePath(L"C:\\shapes\\star.shp");
+    std::strcpy(record.shapeFolder, "Stars");
+    std::strcpy(record.shapeFileName, "star.shp");
+    record.isShape = 1;
+    const TextRecord before = record;
+    std::strcpy(selectionProperties.text, "A text over the path");
+    EXPECT_EQ(Change(PropertyCode::Text), 1);
+    EXPECT_EQ(std::memcmp(&record, &before, sizeof(before)), 0);
+}
+
 TEST_F(SelectionPropertiesTest, CodesOutsideTheRangeAnswerZeroAndChangeNothing)
 {
     AddText(TextKind::Simple, 200.0f, 150.0f, true);
@@ -337,7 +391,7 @@ TEST_F(SelectionPropertiesTest, PercentagesBecomeFactorsWithinTheirRange)
     }
 }
 
-TEST_F(SelectionPropertiesTest, OutOfRangeChannelsAndOpacitiesAreLimitedToAByte)
+TEST_F(SelectionPropertiesTest, OutOfRangeValuesAreBroughtIntoTheirRange)
 {
     TextObject* text = AddText(TextKind::Simple, 200.0f, 150.0f, true);
     text->Record().modulateColor = 0xFF406080u;
@@ -349,10 +403,19 @@ TEST_F(SelectionPropertiesTest, OutOfRangeChannelsAndOpacitiesAreLimitedToAByte)
     EXPECT_EQ(Change(PropertyCode::BlueChannel), 1);
     EXPECT_EQ(text->Record().modulateColor, 0xFF0060FFu);
 
+    SetUp();
+    TextObject* concave = AddText(TextKind::Concave, 200.0f, 150.0f, true);
+    for (const int32_t side : {7, -1}) {
+        selectionProperties.concaveSide = side;
+        EXPECT_EQ(Change(PropertyCode::ConcaveSide), 1);
+        EXPECT_EQ(concave->GetTextRecord().GetParamInt(3), side < 0 ? 0 : 2);
+        EXPECT_TRUE(concave->Prepare()) << side;
+    }
+
     selectionProperties.solidColor = 0x01000000u | RGB(1, 2, 3);
     selectionProperties.solidOpacity = 1000;
     EXPECT_EQ(Change(PropertyCode::SolidColor), 1);
-    EXPECT_EQ(text->Record().brush.color1, 0xFF010203u);
+    EXPECT_EQ(concave->Record().brush.color1, 0xFF010203u);
 }
 
 TEST_F(SelectionPropertiesTest, RotatingOneObjectSetsItsAngleOnly)
