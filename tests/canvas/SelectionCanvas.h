@@ -86,6 +86,8 @@ protected:
         canvas.multiSelection = 0;
         canvas.page.Record().width = 400;
         canvas.page.Record().height = 300;
+        canvas.page.Record().backgroundColor = 0xFF0000FFu;
+        canvas.page.Reset();
         ResetSelectionProperties();
         colorPageMode = ColorPageMode::Keep;
         pendingColorPageMode = ColorPageMode::Keep;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "PixelCanvas.h"
 #include "SelectionCanvas.h"
 #include "SwatchObject.h"
 
@@ -133,6 +134,33 @@ TEST_F(SelectionPropertiesTest, EveryCodeWritesItsValueAndFillingReadsItBack)
         for (const ColourField colour : c.colours)
             EXPECT_EQ(selectionProperties.*colour, written.*colour);
     }
+}
+
+TEST_F(SelectionPropertiesTest, ChangesShowOnThePageAtTheNextPaint)
+{
+    // Red on the left, green on the right, over the blue page.
+    auto* swatch = new SwatchObject(40, 20, 0xFFFF0000u, 0xFF00FF00u);
+    swatch->PlaceAt(200.0f, 150.0f);
+    swatch->Record().selected = 1;
+    ASSERT_TRUE(view()->objects.Append(swatch));
+    view()->DocumentChanged();
+    PixelCanvas canvas(400, 300, RGB(1, 2, 3));
+    view()->PaintClient(canvas.Get());
+    EXPECT_EQ(canvas.At(190, 150), RGB(255, 0, 0));
+    EXPECT_EQ(canvas.At(210, 150), RGB(0, 255, 0));
+
+    selectionProperties.opacity = 128;
+    EXPECT_EQ(view()->ApplyProperty(PropertyCode::Opacity), 1);
+    selectionProperties.flipHorizontal = 1;
+    EXPECT_EQ(view()->ApplyProperty(PropertyCode::FlipHorizontal), 1);
+    view()->PaintClient(canvas.Get());
+    const COLORREF left = canvas.At(190, 150);
+    EXPECT_NEAR(GetRValue(left), 0, 2);
+    EXPECT_NEAR(GetGValue(left), 128, 2);
+    EXPECT_NEAR(GetBValue(left), 127, 2);
+    const COLORREF right = canvas.At(210, 150);
+    EXPECT_NEAR(GetRValue(right), 128, 2);
+    EXPECT_NEAR(GetBValue(right), 127, 2);
 }
 
 TEST_F(SelectionPropertiesTest, FontAndTextReachTheBottomMostTextOnly)
