@@ -1,7 +1,5 @@
 #include "CanvasView.h"
 
-#include <cstring>
-
 #include "CanvasZoom.h"
 #include "EffectId.h"
 #include "Geometry.h"
@@ -22,7 +20,6 @@ constexpr int32_t DegreesPerTurn = 360;
 constexpr int32_t PercentLimit = 100;
 constexpr float Hundredth = 0.01f;
 constexpr float Quarter = 0.25f;
-constexpr uint32_t AlphaMask = 0xFF000000u;
 
 // Where the effect records and text layout slots keep the values the pages
 // show.
