@@ -122,9 +122,10 @@ int32_t PercentOfFactor(float factor, float base)
 
 void SetModulateByte(GraphicObject& object, int32_t shift, int32_t value)
 {
-    uint32_t& colour = object.Record().modulateColor;
+    ObjectRecord& record = object.Record();
     const uint32_t mask = 0xFFu << shift;
-    colour = (colour & ~mask) | static_cast<uint32_t>(ClampInt(value, 0, 255)) << shift;
+    record.modulateColor =
+        (record.modulateColor & ~mask) | static_cast<uint32_t>(ClampInt(value, 0, 255)) << shift;
 }
 
 // Builds now when the object can be prepared; a failure leaves the object
@@ -309,9 +310,9 @@ bool ChangeText(TextObject& text)
 
 void ChangeFont(TextObject& text)
 {
-    LOGFONTA& font = text.GetTextRecord().font;
-    font = selectionProperties.font;
+    LOGFONTA font = selectionProperties.font;
     font.lfFaceName[LF_FACESIZE - 1] = 0;
+    text.GetTextRecord().font = font;
 }
 
 // The layout a code belongs to; None for the codes every text has. The
