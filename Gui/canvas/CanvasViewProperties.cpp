@@ -395,7 +395,9 @@ void FillBrushValues(const BrushRecord& brush)
     values.gradientToColor = ColorRefFromArgb(brush.color2);
     values.gradientToOpacity = OpacityOfArgb(brush.color2);
     values.gradientAngle = TruncToInt(brush.angle);
-    values.gradientCycles = TruncToInt(brush.cycles * PercentLimit);
+    // Rounded: hundredths are not exact in a float, and a truncated 0.05
+    // would read back as 4 and creep down each time the page sends it back.
+    values.gradientCycles = RoundToInt(brush.cycles * PercentLimit);
     values.gradientRadial = kind == BrushKind::RadialGradient ? 1 : 0;
     values.gradientGamma = brush.gammaCorrection;
     values.gradientMode = PageModeOf(brush.mode);

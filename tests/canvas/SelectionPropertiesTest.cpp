@@ -258,6 +258,33 @@ TEST_F(SelectionPropertiesTest, TextCodesLeaveAnythingButATextAlone)
     EXPECT_EQ(std::memcmp(pictureBefore.data(), &picture->Record(), sizeof(ObjectRecord)), 0);
 }
 
+TEST_F(SelectionPropertiesTest, HundredthsAndQuartersReadBackAsSent)
+{
+    AddText(TextKind::Wave, 200.0f, 150.0f, true);
+    const struct {
+        PropertyCode code;
+        int32_t SelectionProperties::*field;
+    } scaled[] = {
+        {PropertyCode::GradientCycles, &SelectionProperties::gradientCycles},
+        {PropertyCode::WaveFrequency, &SelectionProperties::waveFrequency},
+        {PropertyCode::WaveAmplitude, &SelectionProperties::waveAmplitude},
+        {PropertyCode::ShadowRadius, &SelectionProperties::shadowRadius},
+        {PropertyCode::Contrast, &SelectionProperties::contrast},
+        {PropertyCode::Saturation, &SelectionProperties::saturation},
+        {PropertyCode::Brightness, &SelectionProperties::brightness},
+    };
+    for (const auto& c : scaled) {
+        const bool percent = c.code == PropertyCode::Contrast || c.code == PropertyCode::Saturation ||
+                             c.code == PropertyCode::Brightness;
+        for (int32_t value = percent ? -100 : 0; value <= (percent ? 100 : 1000); ++value) {
+            selectionProperties.*c.field = value;
+            view()->ApplyProperty(c.code);
+            view()->FillSelectionProperties();
+            ASSERT_EQ(selectionProperties.*c.field, value) << static_cast<int>(c.code);
+        }
+    }
+}
+
 TEST_F(SelectionPropertiesTest, LayoutCodesChangeOnlyTextsOfTheirLayout)
 {
     struct {
