@@ -1,8 +1,11 @@
 #include "CanvasChannel.h"
 
 #include <cstring>
+#include <cwchar>
 
 #include "CanvasView.h"
+#include "IniStore.h"
+#include "SystemUtilities.h"
 #include "UIWnd.h"
 
 char libraryItemPath[MAX_PATH] = {};
@@ -19,6 +22,20 @@ namespace {
 WPARAM ChannelWParam(CanvasCommand code)
 {
     return (static_cast<WPARAM>(code) << 16) + CanvasChannelId;
+}
+
+const char* const OptionsSection = "Settings";
+const char* const RulersKey = "CanvasRulers";
+const char* const InfoTextKey = "CanvasInfoText";
+
+wchar_t wideText[CanvasTextLength];
+char narrowText[CanvasTextLength];
+
+void ReadOption(const IniStore& settings, const char* key, int32_t& option)
+{
+    int value = 0;
+    if (settings.ReadInt(OptionsSection, key, &value))
+        option = value != 0 ? 1 : 0;
 }
 
 // The flags as SyncCommandState last saw them.
@@ -49,4 +66,41 @@ int32_t SyncCommandState()
     }
     // The Save button and the edit tool bar belong to the main frame.
     return 0;
+}
+
+void LoadCanvasViewOptions()
+{
+    const IniStore settings(IniStoreKind::Settings);
+    ReadOption(settings, RulersKey, canvasRulersVisible);
+    ReadOption(settings, InfoTextKey, canvasInfoTextVisible);
+    SaveCanvasViewOptions();
+}
+
+void SaveCanvasViewOptions()
+{
+    const IniStore settings(IniStoreKind::Settings);
+    settings.WriteInt(OptionsSection, RulersKey, canvasRulersVisible);
+    settings.WriteInt(OptionsSection, InfoTextKey, canvasInfoTextVisible);
+}
+
+const wchar_t* CanvasToWide(const char* text)
+{
+    wideText[0] = L'\0';
+    if (!text)
+        return wideText;
+    // Every byte makes at most one unit.
+    const int count = static_cast<int>(strnlen(text, CanvasTextLength - 1));
+    const int written = count > 0 ? MultiByteToWideChar(CP_ACP, 0, text, count, wideText, count) : 0;
+    wideText[written > 0 ? written : 0] = L'\0';
+    return wideText;
+}
+
+const char* CanvasToNarrow(const wchar_t* text)
+{
+    narrowText[0] = '\0';
+    if (!text)
+        return narrowText;
+    const int count = static_cast<int>(wcsnlen(text, CanvasTextLength - 1));
+    ConvertToNarrow(CP_ACP, text, count, narrowText, CanvasTextLength);
+    return narrowText;
 }

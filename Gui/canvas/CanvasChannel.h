@@ -87,3 +87,17 @@ int32_t SendCanvasCommand(CanvasCommand code, LPARAM value);
 int32_t NotifySettingsBar(CanvasCommand code, LPARAM value);
 // Publishes the modified state and the command flags after a recorded change.
 int32_t SyncCommandState();
+
+// The canvas view options kept in the settings file: reads them (a missing
+// key keeps the value) and writes them back at once.
+void LoadCanvasViewOptions();
+void SaveCanvasViewOptions();
+
+// The capacity, terminator included, of the conversion buffers below.
+constexpr int32_t CanvasTextLength = 1300;
+// ANSI to UTF-16 and back through one static buffer each: the next call of
+// the same function overwrites the result. At most CanvasTextLength - 1
+// units or bytes (whole characters) are converted and the result is always
+// terminated; a null text gives the empty text.
+const wchar_t* CanvasToWide(const char* text);
+const char* CanvasToNarrow(const wchar_t* text);

@@ -4,7 +4,6 @@
 
 #include "CanvasScrollHost.h"
 #include "CanvasZoom.h"
-#include "DocumentFile.h"
 #include "DrawContext.h"
 #include "FrameDrawing.h"
 #include "GdiObject.h"
@@ -21,7 +20,6 @@
 #include "StatusText.h"
 #include "SystemUtilities.h"
 #include "UITextFont.h"
-#include "WaitCursorGuard.h"
 
 CanvasView* canvasView = nullptr;
 
@@ -88,6 +86,7 @@ LRESULT CanvasView::WindowProc(WindowMessage* msg)
     case WM_LBUTTONDOWN: return OnLButtonDown(msg);
     case WM_LBUTTONUP: return OnLButtonUp(msg);
     case WM_RBUTTONDOWN: return OnRButtonDown(msg);
+    case WM_CAPTURECHANGED: return OnCaptureChanged(msg);
     case WM_RBUTTONUP: return OnRButtonUp(msg);
     case WM_COMMAND: return OnCommand(msg);
     case WM_MOUSEWHEEL: return OnMouseWheel(msg);
@@ -126,12 +125,6 @@ LRESULT CanvasView::OnSize(WindowMessage*)
     clientHeight = clientRect.bottom - clientRect.top;
     LayOutScrollBars(false);
     return 0;
-}
-
-LRESULT CanvasView::OnSetCursor(WindowMessage*)
-{
-    ::SetCursor(currentCursor);
-    return 1;
 }
 
 LRESULT CanvasView::OnMouseWheel(WindowMessage* msg)
@@ -218,25 +211,6 @@ void CanvasView::DocumentChanged()
 {
     reRender = 1;
     failureLatched = 0;
-}
-
-bool CanvasView::OpenDocument(const char* path, std::string& reason)
-{
-    WaitCursorGuard waitCursor;
-    busy = 1;
-    Refresh();
-    const bool opened = LoadDocument(ToWide(path), page, objects, reason);
-    busy = 0;
-    if (!opened) {
-        Refresh();
-        return false;
-    }
-    undo.Clear();
-    modified = 0;
-    DocumentChanged();
-    FitPage();
-    RefreshLayersPage();
-    return true;
 }
 
 void CanvasView::PaintBuffered(HDC dc)

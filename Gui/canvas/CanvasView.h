@@ -7,6 +7,7 @@
 #include <string>
 
 #include "CanvasChannel.h"
+#include "CanvasCursors.h"
 #include "CanvasPage.h"
 #include "FrameGeometry.h"
 #include "GdiObject.h"
@@ -21,6 +22,7 @@
 class CanvasScrollHost;
 class DrawContext;
 class GraphicObject;
+class TextObject;
 
 // The window that shows the open logo: the page with its background and
 // grid, the objects blended over it at the zoom, and the selection feedback.
@@ -81,11 +83,6 @@ public:
     void DrawRulers(DrawContext& dc, const RECT& leftRuler, const RECT& topRuler, int32_t leftWidth,
                     int32_t topHeight, const LOGFONTA& font) const;
 
-    // Replaces the document by the file's, showing the busy notice while it
-    // is read, and fits the page into the client; a failed open leaves the
-    // document as it was and reason says why.
-    bool OpenDocument(const char* path, std::string& reason);
-
     // Every change to the document's pixels or positions ends here: the next
     // paint renders the objects again and may report a failure again.
     void DocumentChanged();
@@ -96,11 +93,36 @@ public:
     // ---- Editing with the mouse
 
     bool IsResizeCursor() const;
+    // The cursor the hover chose, which decides what the next left press does.
+    CanvasCursor GetGestureCursor() const { return gestureCursor; }
+    // Shows the cursor and makes it the state of the next gesture.
+    void SetGestureCursor(CanvasCursor cursor);
+    // The frame of an object at the zoom and scroll, its size scaled by (sx,
+    // sy) for a resize preview.
+    void BuildFrame(const GraphicObject& object, SelectionFrame& frame, float sx, float sy) const;
+    // The drag delay: a move starts only after the button has been down this long.
+    static constexpr DWORD DragDelay = 100;
 
     // ---- Command channel
 
     // The channel's requests and the context menu's commands.
     LRESULT OnCommand(WindowMessage* msg) override;
+    // Puts the file's document in place of the open one and clears the undo
+    // history; a file that cannot be read whole leaves the open document as
+    // it was. GetFileError says why the last load or save failed.
+    bool LoadDocument(const wchar_t* path);
+    // Writes the document, its pictures embedded or named by their paths and
+    // library names; a failed save leaves the previous file whole.
+    bool SaveDocument(const wchar_t* path, bool embed);
+    const std::string& GetFileError() const { return fileError; }
+    // Finishes the insertion of the new last object: names it, records it,
+    // selects it, keeps it on the page and announces it. False, with the
+    // object deleted, when its undo step cannot be recorded.
+    bool AddObject(GraphicObject* object);
+    // The look and place of a new text or shape centred at point.
+    void ApplyNewTextDefaults(TextObject& text, const Vector2& point);
+    // Pulls a new object's content inside the page, its rotation not counted.
+    void KeepInsidePage(GraphicObject& object) const;
 
     // ---- Edit commands
 
@@ -165,10 +187,78 @@ private:
 
     LRESULT OnMouseHover(WindowMessage* msg);
     LRESULT OnLButtonDown(WindowMessage* msg);
+    LRESULT OnMouseDrag(WindowMessage* msg);
     LRESULT OnLButtonUp(WindowMessage* msg);
     LRESULT OnRButtonDown(WindowMessage* msg);
+    // Another window took the mouse: the gesture ends without a change.
+    LRESULT OnCaptureChanged(WindowMessage* msg);
+    void ChooseMultiSelectionCursor();
+    void ChooseObjectCursor();
+    // The press on an object: it becomes the only selection unless it is
+    // selected already or the press lies in the multi-selection frame.
+    void SelectObjectUnderMouse();
+    void EraseFramesAndDeselect();
+    void DragBand();
+    void DragMove();
+    void DragResize();
+    void DragRotate();
+    void DragPerspective();
+    // Applies the gesture at the release; the caller repaints.
+    void FinishGesture(DWORD elapsed);
+    void SelectInBand(bool dragged);
+    void ReleaseMove(POINT delta);
+    void ReleaseMultiResize(POINT delta);
+    void ReleaseSingleResize(POINT delta);
+    void ReleaseRotate(POINT delta);
+    void ReleasePerspective(POINT delta);
+    // The top-most selected object whose frame holds a handle that passes
+    // the test, the one a gesture acts on; -1 when none.
+    int32_t ActiveFrameIndex(bool (*handleTest)(int32_t handle)) const;
+    POINT SnappedDelta(POINT delta) const;
+    void XorFrame(const SelectionFrame& frame, bool multiStyle);
+    void XorSelectionFeedback();
+    void XorBand(const IntRect& rect);
+
+    CanvasCursors cursors;
+    CanvasCursor gestureCursor = CanvasCursor::Arrow;
+    // The factors of the last resize drag that could be shown.
+    Vector2 lastScale;
+    DWORD pressTime = 0;
+    POINT downPoint = {};
+    POINT upPoint = {};
+    POINT dragDelta = {};
+    uint8_t buttonDown = 0;
+    uint8_t bandDragged = 0;
+    uint8_t additive = 0;
+    IntRect band;
+    IntRect bandDrawn;
+    int32_t bandVisible = 0;
+    FrameArray framesAtDown;
+    SelectionFrame multiFrameAtDown;
 
     // ---- Command channel
+
+    int32_t OnChannelRequest(CanvasCommand code, LPARAM value);
+    int32_t InsertImage();
+    int32_t InsertText(CanvasCommand code);
+    // Sets the kind's layout of a new text or shape and sizes it to the
+    // page; false when it has no outline to show.
+    bool LayOutNewText(TextObject& text, CanvasCommand code);
+    int32_t OpenDocumentRequest();
+    int32_t NewDocumentRequest();
+    int32_t SaveDocumentRequest(LPARAM kind);
+    // The page from canvasSettings; false, with the page as it was, when
+    // they make no page.
+    bool ApplySettingsToPage();
+    int32_t ApplyCanvasSettingsRequest(bool markModified);
+    int32_t InitCanvasRequest();
+    int32_t QueryModified() const;
+    // Where the mouse is, in document coordinates: a new object's centre.
+    Vector2 InsertPoint() const;
+    // Drops a new object that cannot be shown and says so.
+    int32_t RefuseNewObject();
+
+    std::string fileError;
 
     // ---- Edit commands
 
@@ -197,6 +287,13 @@ private:
     // ---- Plug-in effects
 
     int32_t ApplyPluginEffect();
+    // The plug-in's dialog for the selected object at index, with what it
+    // answers applied, undoably.
+    void RunPluginDialog(int32_t index);
+    // Appends the record, taken over on success, and records the undo step.
+    bool KeepPluginEffect(int32_t index, const GraphicObject& before, struct EffectRecord* record);
+    // Puts the object as it was before the dialog back in its place.
+    void RestoreObject(int32_t index, std::unique_ptr<GraphicObject> before);
 
     // ---- Export and print image
 

@@ -586,9 +586,10 @@ int32_t CanvasView::ApplyProperty(PropertyCode code)
     const int32_t value = CodeValue(code);
     if (value < FirstPropertyCode || value > LastPropertyCode)
         return 0;
-    if (code == PropertyCode::PluginEffect) {
-        ApplyPluginEffect();
-    } else if (snapshotOnly) {
+    // The plug-in dialog is its own undo step and repaints by itself.
+    if (code == PropertyCode::PluginEffect)
+        return ApplyPluginEffect();
+    if (snapshotOnly) {
         SnapshotBeforeProperty(code);
         // Turning records positions only; the turn itself repaints.
         if (code == PropertyCode::Rotation)
@@ -749,6 +750,7 @@ void CanvasView::ChangeBottomText(PropertyCode code)
         if (!ChangeText(*text))
             return;
         PrepareNow(*text);
+        KeepInsidePage(*text);
         break;
     default: {
         TextRecord& record = text->GetTextRecord();

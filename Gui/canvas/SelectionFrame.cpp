@@ -16,6 +16,12 @@ bool IsFinite(const Vector2& v)
     return std::isfinite(v.x) && std::isfinite(v.y);
 }
 
+// A vector that points somewhere: finite and not zero.
+bool HasDirection(const Vector2& v)
+{
+    return IsFinite(v) && (v.x != 0.0f || v.y != 0.0f);
+}
+
 }  // namespace
 
 bool IntRect::Contains(int32_t px, int32_t py) const
@@ -76,14 +82,13 @@ bool SelectionFrame::ContainsPoint(const Vector2& p) const
 float SelectionFrame::AngleTo(int32_t dx, int32_t dy) const
 {
     Vector2 v = rotatePoint.Add(Vector2(static_cast<float>(dx), static_cast<float>(dy))).Subtract(center);
-    if (!(v.Length() > 0.0f))
+    if (!HasDirection(v))
         v = rotatePoint.Subtract(center);
-    if (!(v.Length() > 0.0f) || !IsFinite(v))
+    if (!HasDirection(v))
         return -HalfPi;
-    v.Normalize();
-    // Rounding can leave |x| a hair above 1, where acos has no value.
-    const float angle = std::acos(ClampFloat(v.x, -1.0f, 1.0f));
-    return v.y < 0.0f ? -angle : angle;
+    // atan2 keeps its precision near 0 and pi, where acos of a normalised x
+    // loses it, and needs no normalising that a zero length would spoil.
+    return std::atan2(v.y, v.x);
 }
 
 Vector2 SelectionFrame::ScaleFactor(int32_t dx, int32_t dy) const

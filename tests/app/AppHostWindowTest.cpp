@@ -4,16 +4,37 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "AppHostWindow.h"
+#include "DataFolders.h"
 #include "DocumentFile.h"
 #include "MessagePump.h"
 #include "PixelCanvas.h"
+#include "ScopedPlatformHooks.h"
 #include "TempFiles.h"
 #include "TempFolder.h"
 #include "TextObject.h"
 
 namespace {
+
+// What the stand-in file dialogs answer, and the messages shown.
+std::string chosenFile;
+std::vector<std::string> shownMessages;
+
+BOOL ChooseFile(OPENFILENAMEA* request)
+{
+    if (chosenFile.empty())
+        return FALSE;
+    lstrcpynA(request->lpstrFile, chosenFile.c_str(), static_cast<int>(request->nMaxFile));
+    return TRUE;
+}
+
+int RecordMessage(HWND, const char* text, const char*, UINT)
+{
+    shownMessages.push_back(text);
+    return IDOK;
+}
 
 std::wstring Widen(const std::string& text)
 {
@@ -22,12 +43,28 @@ std::wstring Widen(const std::string& text)
 
 class AppHostWindowTest : public testing::Test {
 protected:
-    AppHostWindowTest() { SetTempFileFolder(Widen(folder.Path()).c_str()); }
+    AppHostWindowTest()
+    {
+        SetTempFileFolder(Widen(folder.Path()).c_str());
+        chosenFile.clear();
+        shownMessages.clear();
+        PlatformHooks::messageBox = RecordMessage;
+        PlatformHooks::getOpenFileName = ChooseFile;
+        PlatformHooks::getSaveFileName = ChooseFile;
+    }
     ~AppHostWindowTest() override
     {
         host.Destroy();
         PumpPendingMessages();
         SetTempFileFolder(nullptr);
+        documentPath[0] = '\0';
+        newObjectText[0] = '\0';
+    }
+
+    void Choose(WORD command, const std::string& file)
+    {
+        chosenFile = file;
+        SendMessageA(host.hwnd, WM_COMMAND, command, 0);
     }
 
     // A 200 x 120 green page with one text object.
@@ -51,6 +88,7 @@ protected:
         return path;
     }
 
+    ScopedPlatformHooks hooks;
     TempFolder folder;
     AppHostWindow host;
 };
@@ -66,8 +104,8 @@ TEST_F(AppHostWindowTest, TheCanvasFillsTheHostAndShowsAnOpenedLogo)
     host.canvas.GetClientRect(&canvasClient);
     EXPECT_TRUE(EqualRect(&hostClient, &canvasClient));
 
-    std::string reason;
-    ASSERT_TRUE(host.canvas.OpenDocument(SaveLogo().c_str(), reason)) << reason;
+    lstrcpynA(documentPath, SaveLogo().c_str(), MAX_PATH);
+    ASSERT_EQ(SendCanvasCommand(CanvasCommand::OpenDocument, 0), 1) << host.canvas.GetFileError();
     EXPECT_EQ(host.canvas.page.Record().width, 200);
     ASSERT_EQ(host.canvas.objects.GetCount(), 1);
     EXPECT_EQ(host.canvas.busy, 0);
@@ -83,15 +121,51 @@ TEST_F(AppHostWindowTest, TheCanvasFillsTheHostAndShowsAnOpenedLogo)
     EXPECT_EQ(host.canvas.GetRenderCount(), 1);
 }
 
-TEST_F(AppHostWindowTest, AFailedOpenKeepsTheDocument)
+TEST_F(AppHostWindowTest, AFailedLoadKeepsTheDocument)
 {
     ASSERT_TRUE(host.Create(nullptr, nullptr, -1));
     host.canvas.page.Record().width = 321;
-    std::string reason;
-    EXPECT_FALSE(host.canvas.OpenDocument(folder.PathOf("missing.vtl").c_str(), reason));
-    EXPECT_FALSE(reason.empty());
+    EXPECT_FALSE(host.canvas.LoadDocument(Widen(folder.PathOf("missing.vtl")).c_str()));
+    EXPECT_FALSE(host.canvas.GetFileError().empty());
     EXPECT_EQ(host.canvas.page.Record().width, 321);
     EXPECT_EQ(host.canvas.busy, 0);
+    EXPECT_TRUE(shownMessages.empty());
+}
+
+TEST_F(AppHostWindowTest, TheMenuInsertsSavesStartsAnewAndOpens)
+{
+    ASSERT_TRUE(host.Create(nullptr, nullptr, -1));
+    HMENU bar = GetMenu(host.hwnd);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(GetMenuItemCount(bar), 2);
+    EXPECT_EQ(host.canvas.page.Record().width, 1200) << "the canvas starts from the default settings";
+
+    Gdiplus::Bitmap bitmap(60, 40, PixelFormat32bppARGB);
+    Gdiplus::Graphics(&bitmap).Clear(Gdiplus::Color(255, 200, 30, 30));
+    const std::string picture = folder.PathOf("red.png");
+    ASSERT_TRUE(SavePng(bitmap, Widen(picture).c_str()));
+    Choose(AppHostWindow::InsertPictureId, picture);
+    Choose(AppHostWindow::InsertPictureId, "");  // cancelled
+    SendMessageA(host.hwnd, WM_COMMAND, AppHostWindow::InsertWaveTextId, 0);
+    ASSERT_EQ(host.canvas.objects.GetCount(), 2);
+    EXPECT_EQ(host.canvas.objects.GetAt(0)->GetType(), ObjectType::Image);
+    EXPECT_EQ(host.canvas.objects.GetAt(1)->GetType(), ObjectType::Text);
+
+    const std::string logo = folder.PathOf("menu.vtl");
+    Choose(AppHostWindow::SaveDocumentId, logo);
+    EXPECT_STREQ(documentPath, logo.c_str());
+    EXPECT_EQ(SendCanvasCommand(CanvasCommand::QueryModified, 0), 0);
+
+    SendMessageA(host.hwnd, WM_COMMAND, AppHostWindow::NewDocumentId, 0);
+    EXPECT_EQ(host.canvas.objects.GetCount(), 0);
+    EXPECT_STREQ(documentPath, "");
+
+    Choose(AppHostWindow::OpenDocumentId, folder.PathOf("missing.vtl"));
+    EXPECT_EQ(shownMessages, std::vector<std::string>{"Can not load file."});
+    EXPECT_STREQ(documentPath, "") << "a failed open keeps the previous path";
+    Choose(AppHostWindow::OpenDocumentId, logo);
+    EXPECT_EQ(host.canvas.objects.GetCount(), 2);
+    EXPECT_STREQ(documentPath, logo.c_str());
 }
 
 } // namespace

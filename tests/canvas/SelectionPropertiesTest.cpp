@@ -186,6 +186,17 @@ TEST_F(SelectionPropertiesTest, FontAndTextReachTheBottomMostTextOnly)
     EXPECT_NE(bottom->GetFinalBitmap(), nullptr);
 }
 
+TEST_F(SelectionPropertiesTest, ALongerTextIsPulledBackInsideThePage)
+{
+    TextObject* text = AddText(TextKind::Simple, 370.0f, 150.0f, true);
+    std::strcpy(selectionProperties.text, "A much longer logo text");
+    EXPECT_EQ(Change(PropertyCode::Text), 1);
+    const float halfWidth = text->GetContentRect().Width / 2.0f;
+    EXPECT_GT(halfWidth, 30.0f);
+    EXPECT_LE(text->GetX() + halfWidth, 400.5f);
+    EXPECT_GE(text->GetX() - halfWidth, -0.5f);
+}
+
 TEST_F(SelectionPropertiesTest, TheLongestTextSurvivesAFillAndAnEdit)
 {
     std::wstring longest(TextRecord::TextLength - 1, L'x');

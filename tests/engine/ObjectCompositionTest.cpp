@@ -640,10 +640,11 @@ TEST(ObjectCompositionTest, PluginRecordsGoThroughTheHookAndNeverStopTheList)
     EXPECT_EQ(object.Effects().GetCount(), 2);
 
     PluginCall::calls = 0;
+    const PluginRenderHook::RenderFn installed = PluginRenderHook::render;
     PluginRenderHook::render = &PluginCall::Render;
     object.MarkDirty(DirtyFlag::Effects);
     const bool prepared = Prepared(object);
-    PluginRenderHook::render = nullptr;
+    PluginRenderHook::render = installed;
     ASSERT_TRUE(prepared);
     EXPECT_EQ(PluginCall::calls, 1);
     EXPECT_EQ(PluginCall::name, "Pixelate.dll");
