@@ -163,6 +163,22 @@ TEST_F(SelectionPropertiesTest, ChangesShowOnThePageAtTheNextPaint)
     EXPECT_NEAR(GetBValue(right), 127, 2);
 }
 
+TEST_F(SelectionPropertiesTest, ThePagesSendTheirCodesThroughTheChannel)
+{
+    TextObject* text = AddText(TextKind::Simple, 200.0f, 150.0f, true);
+    CanvasView* const kept = canvasView;
+    canvasView = view();
+    selectionProperties.opacity = 90;
+    snapshotOnly = 1;
+    EXPECT_EQ(SendCanvasCommand(CanvasCommand::PropertyChanged, 100), 1);
+    snapshotOnly = 0;
+    EXPECT_EQ(SendCanvasCommand(CanvasCommand::PropertyChanged, 100), 1);
+    EXPECT_EQ(SendCanvasCommand(CanvasCommand::PropertyChanged, 157), 0);
+    canvasView = kept;
+    EXPECT_EQ(text->Record().modulateColor >> 24, 90u);
+    EXPECT_EQ(view()->undo.GetCount(), 1);
+}
+
 TEST_F(SelectionPropertiesTest, FontAndTextReachTheBottomMostTextOnly)
 {
     TextObject* bottom = AddText(TextKind::Simple, 100.0f, 100.0f, true);
