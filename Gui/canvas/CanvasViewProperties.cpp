@@ -379,7 +379,10 @@ void FillTextValues(const TextObject& text)
     values.wavePhase = TruncToInt(record.GetParam(PhaseSlot));
     values.waveAmplitude = RoundToInt(record.GetParam(AmplitudeSlot) * PercentLimit);
     values.waveVertical = record.GetParamByte(VerticalSlot);
-    values.concaveSide = record.GetParamInt(PhaseSlot);
+    // The slot holds a side only in a concave text; the page looks the side's
+    // name up by it.
+    if (record.GetKind() == TextKind::Concave)
+        values.concaveSide = ClampInt(record.GetParamInt(PhaseSlot), 0, LastConcaveSide);
     values.outlineColor = ColorRefFromArgb(record.outlineColor);
     values.outlineOpacity = OpacityOfArgb(record.outlineColor);
     values.outlineSize = TruncToInt(record.outlineWidth);

@@ -619,6 +619,17 @@ TEST_F(SelectionPropertiesTest, UnreadableNumbersInTheRecordFillAsNumbers)
     text->Record().angle = -725.0f;
     view()->FillSelectionProperties();
     EXPECT_EQ(selectionProperties.rotation, 355);
+
+    // A side is read only where one is kept, and only as one of the three.
+    TextObject* wave = AddText(TextKind::Wave, 100.0f, 100.0f, true);
+    wave->GetTextRecord().SetParam(3, 90.0f);
+    view()->FillSelectionProperties();
+    EXPECT_EQ(selectionProperties.wavePhase, 90);
+    EXPECT_EQ(selectionProperties.concaveSide, 0);
+    wave->GetTextRecord().kind = static_cast<int32_t>(TextKind::Concave);
+    wave->GetTextRecord().SetParamInt(3, 77);
+    view()->FillSelectionProperties();
+    EXPECT_EQ(selectionProperties.concaveSide, 2);
 }
 
 TEST_F(SelectionPropertiesTest, ImageBrushOptionsChangeOnlyImageBrushes)
