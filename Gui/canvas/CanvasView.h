@@ -179,6 +179,14 @@ public:
     void FillSelectionProperties();
     void BroadcastSelectionKind(CanvasCommand code);
     int32_t ApplyProperty(PropertyCode code);
+    // One undo step for the selection as it is before a property change.
+    bool SnapshotForProperty();
+    // Whether a page's Reset button applies to the bottom-most selected
+    // object: 0 with nothing selected or when that object is at the reset's
+    // defaults.
+    int32_t CanReset(PropertyCode code) const;
+    // Resets that object as one undo step and announces the new values.
+    void Reset(PropertyCode code);
 
     // ---- Export and print image
 
@@ -327,6 +335,24 @@ private:
     void DropLastStep(bool restore);
 
     // ---- Selection properties and resets
+
+    // How a change to every selected object follows up on the objects it
+    // changed: marking the dirty flag given with it (and preparing at once),
+    // or building the shadow, which marks nothing.
+    enum class Followup { Mark, MarkAndPrepare, BuildShadow };
+    // Changes one selected object from selectionProperties; true when the
+    // object changed in a way that needs the follow-up.
+    using SelectedChange = bool (*)(GraphicObject& object, PropertyCode code);
+
+    void SnapshotBeforeProperty(PropertyCode code);
+    void ApplyPropertyValue(PropertyCode code);
+    void ChangeSelected(SelectedChange change, PropertyCode code, DirtyFlag flag, Followup followup);
+    // The text codes change the bottom-most selected object when it is a
+    // text or shape, and nothing else; a layout's codes only a text of that
+    // layout.
+    void ChangeBottomText(PropertyCode code);
+    void ChangeOutline();
+    void RotateSelection();
 
     // ---- Plug-in effects
 

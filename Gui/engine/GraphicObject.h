@@ -90,6 +90,32 @@ public:
     // when it was shown. Call outside of any paint.
     bool ReportPendingFailure();
 
+    // ---- Property resets
+    // One query (true when the group of properties is at its defaults) and
+    // one reset per group. They change only the record and the effect list
+    // and mark nothing dirty: the caller marks what must be rebuilt.
+    virtual bool IsTransformDefault() const;
+    virtual void ResetTransform();
+    bool AreAdjustmentsDefault() const;
+    void ResetAdjustments();
+    // Fill and image fill: a text is filled black by default, a picture or a
+    // group tinted white in mode 0.
+    bool IsBrushDefault() const;
+    void ResetBrush();
+    bool IsImageBrushDefault() const;
+    void ResetImageBrush();
+    bool IsShadowDefault() const;
+    void ResetShadow();
+    bool IsBlurDefault() const;
+    void ResetBlur();
+    // Only texts have an outline; other kinds are always at its default.
+    virtual bool IsOutlineDefault() const;
+    virtual void ResetOutline();
+    bool AreFiltersDefault() const;
+    void ResetFilters();
+    bool ArePluginEffectsDefault() const;
+    void RemovePluginEffects();
+
     // Composition of the cached bitmaps from the base bitmap.
     bool Compose();
     bool ApplyEffects();

@@ -44,6 +44,13 @@ public:
     // for names too long for the record.
     bool SetShape(const wchar_t* path, const char* folder, const char* fileName);
 
+    // ---- Property resets: the character angle, spacing and layout of the
+    // transform, and the outline pen.
+    bool IsTransformDefault() const override;
+    void ResetTransform() override;
+    bool IsOutlineDefault() const override;
+    void ResetOutline() override;
+
     TextRecord& GetTextRecord() { return text_; }
     const TextRecord& GetTextRecord() const { return text_; }
     int32_t GetTextKind() const override { return text_.kind; }

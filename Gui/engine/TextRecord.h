@@ -45,6 +45,7 @@ struct TextRecord {
     void SetParamInt(int32_t i, int32_t value);
     // The first byte of slot i (the wave's vertical flag).
     uint8_t GetParamByte(int32_t i) const { return params[4 * i]; }
+    void SetParamByte(int32_t i, uint8_t value) { params[4 * i] = value; }
 
     // Copies at most TextLength - 1 units and terminates.
     void SetText(const wchar_t* value);
