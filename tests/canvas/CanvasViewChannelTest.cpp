@@ -507,11 +507,7 @@ TEST_F(CanvasChannelRequests, AFailedSaveKeepsThePreviousFileAndTheChanges)
     EXPECT_EQ(Send(CanvasCommand::QueryModified), 1);
     EXPECT_TRUE(view->undo.CanUndo());
     EXPECT_EQ(view->objects.GetCount(), 2);
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA(folder.PathOf("VTL*.tmp").c_str(), &found);
-    EXPECT_EQ(search, INVALID_HANDLE_VALUE) << "no part-written file is left";
-    if (search != INVALID_HANDLE_VALUE)
-        FindClose(search);
+    EXPECT_TRUE(FileNamesIn(folder.Path(), "VTL*.tmp").empty()) << "no part-written file is left";
 }
 
 } // namespace

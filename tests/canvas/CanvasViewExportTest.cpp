@@ -49,22 +49,6 @@ std::wstring Widen(const std::string& text)
     return std::wstring(text.begin(), text.end());
 }
 
-std::vector<std::string> FilesIn(const std::string& folder, const std::string& pattern)
-{
-    std::vector<std::string> names;
-    WIN32_FIND_DATAA entry;
-    const HANDLE search = FindFirstFileA((folder + "\\" + pattern).c_str(), &entry);
-    if (search == INVALID_HANDLE_VALUE)
-        return names;
-    do {
-        const std::string name = entry.cFileName;
-        if (name != "." && name != "..")
-            names.push_back(name);
-    } while (FindNextFileA(search, &entry));
-    FindClose(search);
-    return names;
-}
-
 bool Near(Gdiplus::ARGB actual, Gdiplus::ARGB expected, int tolerance)
 {
     for (int shift = 0; shift < 32; shift += 8) {
@@ -208,7 +192,7 @@ TEST_F(CanvasViewExportTest, EveryImageFormatIsWrittenAndReadsBack)
         EXPECT_EQ(depth == 16 ? static_cast<DWORD>(BI_BITFIELDS) : static_cast<DWORD>(BI_RGB), info.biCompression);
     }
     // No part file is left beside the exports.
-    EXPECT_TRUE(FilesIn(out.Path(), "*.tmp").empty());
+    EXPECT_TRUE(FileNamesIn(out.Path(), "*.tmp").empty());
 }
 
 TEST_F(CanvasViewExportTest, SizeIsAPercentOfThePageAtLeastOnePixelAndAtMostTheLargestSide)
@@ -278,7 +262,7 @@ TEST_F(CanvasViewExportTest, AFailedExportChangesNeitherTheDocumentNorTheOldFile
         EXPECT_EQ(0, view.Export(settings)) << settings.path;
 
     EXPECT_EQ(old, ReadFile(out.PathOf("logo.png")));
-    EXPECT_EQ(std::vector<std::string>{"logo.png"}, FilesIn(out.Path(), "*"));
+    EXPECT_EQ(std::vector<std::string>{"logo.png"}, FileNamesIn(out.Path(), "*"));
     EXPECT_TRUE(before == DocumentBytes());
     EXPECT_TRUE(shownMessages.empty());
 
@@ -297,7 +281,7 @@ TEST_F(CanvasViewExportTest, PdfHoldsTheExportedJpegOnAPageOfTheLogosSize)
 
     // The JPEG stays in the temporary folder; the PDF's image stream is it.
     const std::string temp = program.TempFolderPath();
-    const std::vector<std::string> jpegs = FilesIn(temp, "PDF*.tmp");
+    const std::vector<std::string> jpegs = FileNamesIn(temp, "PDF*.tmp");
     ASSERT_EQ(1u, jpegs.size());
     const std::string jpeg = ReadFile(temp + "\\" + jpegs[0]);
     ASSERT_EQ(0u, jpeg.find("\xFF\xD8"));
@@ -315,7 +299,7 @@ TEST_F(CanvasViewExportTest, PdfHoldsTheExportedJpegOnAPageOfTheLogosSize)
     const size_t startxref = pdf.rfind("startxref\n");
     ASSERT_NE(std::string::npos, startxref);
     EXPECT_EQ("xref\n", pdf.substr(std::strtoull(pdf.c_str() + startxref + 10, nullptr, 10), 5));
-    EXPECT_TRUE(FilesIn(out.Path(), "*.tmp").empty());
+    EXPECT_TRUE(FileNamesIn(out.Path(), "*.tmp").empty());
 }
 
 TEST_F(CanvasViewExportTest, PdfWithoutAUsableLibrarySaysSoAndWritesNothing)
@@ -339,7 +323,7 @@ TEST_F(CanvasViewExportTest, PdfWithoutAUsableLibrarySaysSoAndWritesNothing)
         EXPECT_EQ(0, view.Export(Settings(ExportFormat::Pdf, "logo.pdf"))) << c.name;
         EXPECT_EQ(std::vector<std::string>{c.message}, shownMessages) << c.name;
         EXPECT_EQ("old", ReadFile(out.PathOf("logo.pdf"))) << c.name;
-        EXPECT_EQ(std::vector<std::string>{"logo.pdf"}, FilesIn(out.Path(), "*")) << c.name;
+        EXPECT_EQ(std::vector<std::string>{"logo.pdf"}, FileNamesIn(out.Path(), "*")) << c.name;
     }
 }
 
@@ -352,7 +336,7 @@ TEST_F(CanvasViewExportTest, PrintImageIsANewPngOfThePageInTheTemporaryFolder)
     ASSERT_EQ(1, view.RenderPrintImage(second));
     EXPECT_STRNE(first, second);
     const std::string temp = program.TempFolderPath();
-    EXPECT_EQ(2u, FilesIn(temp, "PRN*.tmp").size());
+    EXPECT_EQ(2u, FileNamesIn(temp, "PRN*.tmp").size());
     EXPECT_EQ(0, _strnicmp(first, (temp + "\\PRN").c_str(), temp.size() + 4)) << first;
 
     Gdiplus::Bitmap read(Widen(first).c_str());
@@ -369,5 +353,5 @@ TEST_F(CanvasViewExportTest, PrintImageIsANewPngOfThePageInTheTemporaryFolder)
     char failed[MAX_PATH] = "untouched";
     EXPECT_EQ(0, view.RenderPrintImage(failed));
     EXPECT_STREQ("", failed);
-    EXPECT_EQ(2u, FilesIn(temp, "PRN*.tmp").size());
+    EXPECT_EQ(2u, FileNamesIn(temp, "PRN*.tmp").size());
 }

@@ -23,22 +23,6 @@ std::string Contents(const std::string& path)
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
-std::vector<std::string> Names(const TempFolder& folder)
-{
-    std::vector<std::string> names;
-    WIN32_FIND_DATAA entry;
-    const HANDLE search = FindFirstFileA((folder.Path() + "\\*").c_str(), &entry);
-    if (search == INVALID_HANDLE_VALUE)
-        return names;
-    do {
-        const std::string name = entry.cFileName;
-        if (name != "." && name != "..")
-            names.push_back(name);
-    } while (FindNextFileA(search, &entry));
-    FindClose(search);
-    return names;
-}
-
 } // namespace
 
 TEST(ReplacingFile, TheTargetChangesOnlyOnCommit)
@@ -78,7 +62,7 @@ TEST(ReplacingFile, TheTargetChangesOnlyOnCommit)
             }
         }
         EXPECT_EQ(c.expected, Contents(folder.PathOf("logo.png"))) << c.name;
-        EXPECT_EQ(std::vector<std::string>{"logo.png"}, Names(folder)) << c.name;
+        EXPECT_EQ(std::vector<std::string>{"logo.png"}, FileNamesIn(folder.Path())) << c.name;
     }
 }
 
@@ -106,5 +90,5 @@ TEST(ReplacingFile, NoPartIsMadeWhereTheFolderCannotHoldOne)
         EXPECT_FALSE(part.Write("x", 1));
         EXPECT_FALSE(part.Commit());
     }
-    EXPECT_TRUE(Names(folder).empty());
+    EXPECT_TRUE(FileNamesIn(folder.Path()).empty());
 }

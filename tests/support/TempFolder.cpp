@@ -84,3 +84,20 @@ bool TempFolder::MakeFolder(const std::string& relative) const
 {
     return IsReady() && CreateDirectoryA(PathOf(relative).c_str(), nullptr);
 }
+
+std::vector<std::string> FileNamesIn(const std::string& folder, const std::string& pattern)
+{
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA entry;
+    const HANDLE search = FindFirstFileA((folder + "\\" + pattern).c_str(), &entry);
+    if (search == INVALID_HANDLE_VALUE)
+        return names;
+    do
+    {
+        const std::string name = entry.cFileName;
+        if (name != "." && name != "..")
+            names.push_back(name);
+    } while (FindNextFileA(search, &entry));
+    FindClose(search);
+    return names;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // A fresh folder under %TEMP% for one test, removed with everything in it
 // when the object goes away. Paths are Windows paths without a trailing
@@ -25,3 +26,7 @@ public:
 private:
     std::string path;
 };
+
+// The names of the files and folders in folder that match the wildcard
+// pattern, without "." and "..".
+std::vector<std::string> FileNamesIn(const std::string& folder, const std::string& pattern = "*");
