@@ -29,6 +29,11 @@ public:
     // t outside 0..1 extrapolates the first or the last segment.
     Vector2 PointAt(float t) const override;
 
+    // The arc length of the segment from p0 to p1, measured by halving until
+    // each piece is within tolerance of its chord. The halving stops at a
+    // fixed depth, which bounds the work for any input.
+    static float SegmentLength(const SplineSegment& segment, const Vector2& p0, const Vector2& p1, float tolerance);
+
     int32_t GetSegmentCount() const { return segments.GetCount(); }
     const SplineSegment& GetSegment(int32_t i) const { return segments[i]; }
 

@@ -7,12 +7,6 @@
 Vector2 BezierPoint(const Vector2& p0, const Vector2& control1, const Vector2& control2, const Vector2& p1,
                     float t);
 
-// The arc length of a cubic Bezier, measured by halving until each piece is
-// within tolerance of its chord. The halving stops at a fixed depth, which
-// bounds the work for any input.
-float BezierLength(const Vector2& p0, const Vector2& control1, const Vector2& control2, const Vector2& p1,
-                   float tolerance);
-
 // One piece of a spline between two consecutive points, which the spline
 // keeps: the inner control points are absolute positions.
 struct SplineSegment {

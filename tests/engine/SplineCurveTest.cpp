@@ -22,6 +22,14 @@ void AddAll(SplineCurve& curve, std::initializer_list<Vector2> points)
         ASSERT_TRUE(curve.AddPoint(p));
 }
 
+SplineSegment SegmentOf(const Vector2& control1, const Vector2& control2)
+{
+    SplineSegment segment;
+    segment.control1 = control1;
+    segment.control2 = control2;
+    return segment;
+}
+
 } // namespace
 
 TEST(SplineCurve, BezierPointAtKnownParameters)
@@ -46,18 +54,20 @@ TEST(SplineCurve, BezierPointAtKnownParameters)
     }
 }
 
-TEST(SplineCurve, BezierLengthOfAQuarterCircle)
+TEST(SplineCurve, SegmentLengthOfAQuarterCircle)
 {
     // The usual cubic for a quarter circle of radius 100: its length is
     // within a few hundredths of 50 pi.
     const float k = 55.228475f;
-    const float length = BezierLength(Vector2(100.0f, 0.0f), Vector2(100.0f, k), Vector2(k, 100.0f),
-                                      Vector2(0.0f, 100.0f), SplineCurve::LengthTolerance);
+    const float length = SplineCurve::SegmentLength(SegmentOf(Vector2(100.0f, k), Vector2(k, 100.0f)),
+                                                    Vector2(100.0f, 0.0f), Vector2(0.0f, 100.0f),
+                                                    SplineCurve::LengthTolerance);
     EXPECT_NEAR(157.0796f, length, 0.05f);
     // Control points on the chord leave a straight line, however unevenly
     // they are spaced: its length is the chord.
-    EXPECT_NEAR(5.0f, BezierLength(Vector2(0.0f, 0.0f), Vector2(1.5f, 2.0f), Vector2(2.7f, 3.6f),
-                                   Vector2(3.0f, 4.0f), SplineCurve::LengthTolerance),
+    EXPECT_NEAR(5.0f,
+                SplineCurve::SegmentLength(SegmentOf(Vector2(1.5f, 2.0f), Vector2(2.7f, 3.6f)), Vector2(0.0f, 0.0f),
+                                           Vector2(3.0f, 4.0f), SplineCurve::LengthTolerance),
                 1e-4f);
 }
 
@@ -66,8 +76,9 @@ TEST(SplineCurve, LargeCoordinatesKeepAUsableLengthTable)
     // At 1e7 a float step is 1: the measure still ends near the chord.
     const Vector2 p0(1e7f, 1e7f);
     const Vector2 p1(1e7f + 3.0f, 1e7f + 4.0f);
-    const float length = BezierLength(p0, Vector2(1e7f + 1.0f, 1e7f + 1.0f), Vector2(1e7f + 2.0f, 1e7f + 3.0f),
-                                      p1, SplineCurve::LengthTolerance);
+    const float length = SplineCurve::SegmentLength(
+        SegmentOf(Vector2(1e7f + 1.0f, 1e7f + 1.0f), Vector2(1e7f + 2.0f, 1e7f + 3.0f)), p0, p1,
+        SplineCurve::LengthTolerance);
     EXPECT_GE(length, 5.0f);
     EXPECT_LE(length, 7.5f);
 
