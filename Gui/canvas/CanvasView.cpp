@@ -483,13 +483,13 @@ void CanvasView::DrawOffPageOutlines(const FrameArray& frameArray, HDC dc)
 void CanvasView::StatusText(char* buffer, size_t size) const
 {
     const Vector2 point = ScreenToDocument(static_cast<float>(mousePoint.x), static_cast<float>(mousePoint.y));
-    FormatStatusText(buffer, size, page.Record().canvasSettings, zoom, point);
+    FormatStatusText(buffer, size, canvasSettings, zoom, point);
 }
 
 void CanvasView::DrawRulers(DrawContext& dc, const RECT& leftRuler, const RECT& topRuler, int32_t leftWidth,
                             int32_t topHeight, const LOGFONTA& font) const
 {
-    const CanvasSettings& settings = page.Record().canvasSettings;
+    const CanvasSettings& settings = canvasSettings;
     RulerView view;
     view.unit = SettingsUnit(settings);
     view.resolution = settings.resolution;

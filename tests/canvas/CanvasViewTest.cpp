@@ -232,10 +232,10 @@ TEST_F(CanvasViewTest, ObjectBeyondThePageShowsItsOutlineOnlyOutsideIt)
 
 TEST_F(CanvasViewTest, StatusTextShowsTheDocumentPointUnderTheMouse)
 {
-    CanvasSettings& settings = view.page.Record().canvasSettings;
-    settings.unit = 0;
-    settings.width = 1200;
-    settings.height = 1200;
+    const CanvasSettings kept = canvasSettings;
+    canvasSettings.unit = 0;
+    canvasSettings.width = 1200;
+    canvasSettings.height = 1200;
     view.scrollX = 10;
     view.scrollY = 20;
     SendMessageA(view.hwnd, WM_MOUSEMOVE, 0, MAKELPARAM(4, 6));
@@ -245,6 +245,7 @@ TEST_F(CanvasViewTest, StatusTextShowsTheDocumentPointUnderTheMouse)
     char shortText[8];
     view.StatusText(shortText, sizeof(shortText));
     EXPECT_STREQ(shortText, "Zoom: 1");
+    canvasSettings = kept;
 }
 
 TEST_F(CanvasViewTest, TextMadeByTheListShowsOnceItHasAKind)
