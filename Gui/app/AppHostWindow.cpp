@@ -135,6 +135,8 @@ LRESULT AppHostWindow::OnCreate(WindowMessage* msg)
 
 LRESULT AppHostWindow::OnCreated(WindowMessage*)
 {
+    // The canvas has its size by now: the new page opens whole in view.
+    canvas.FitPage();
     if (GetCommandLineText()[0])
         PostMsg(WM_COMMAND, OpenCommandLineFileId, 0);
     return 0;

@@ -97,6 +97,12 @@ TEST_F(AppHostWindowTest, TheCanvasFillsTheHostAndShowsAnOpenedLogo)
 {
     ASSERT_TRUE(host.Create(nullptr, nullptr, -1));
     EXPECT_EQ(canvasView, &host.canvas);
+    PumpPendingMessages();
+    const PageRecord& page = host.canvas.page.Record();
+    RECT opened;
+    host.canvas.GetClientRect(&opened);
+    EXPECT_LE(page.width * host.canvas.zoom, static_cast<float>(opened.right)) << "a new page opens whole in view";
+    EXPECT_LE(page.height * host.canvas.zoom, static_cast<float>(opened.bottom));
     host.Move(0, 0, 500, 400, 1);
     RECT hostClient;
     RECT canvasClient;
