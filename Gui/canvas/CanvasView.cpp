@@ -50,10 +50,7 @@ private:
 
 } // namespace
 
-CanvasView::CanvasView() : xorPen(CreatePen(PS_SOLID, 1, XorPenColor))
-{
-    currentCursor = LoadCursorA(nullptr, IDC_ARROW);
-}
+CanvasView::CanvasView() : xorPen(CreatePen(PS_SOLID, 1, XorPenColor)) {}
 
 CanvasView::~CanvasView()
 {
@@ -68,7 +65,7 @@ int CanvasView::PreRegisterClass(WNDCLASSA* windowClass)
     windowClass->style = CS_OWNDC;
     windowClass->lpszClassName = "VantorelCanvasView";
     windowClass->hbrBackground = nullptr;
-    windowClass->hCursor = currentCursor;
+    windowClass->hCursor = cursors.Handle(CanvasCursor::Arrow);
     return 1;
 }
 

@@ -382,7 +382,6 @@ private:
     PageDib pageDib;
     GdiPen xorPen;
     RECT pageRect = {};
-    HCURSOR currentCursor = nullptr;
     HDC windowDc = nullptr;
     CanvasScrollHost* scrollHost = nullptr;
     int32_t renderCount = 0;

@@ -266,8 +266,7 @@ bool CanvasView::Nudge(float dx, float dy)
 LRESULT CanvasView::OnRButtonUp(WindowMessage* msg)
 {
     mousePoint = POINT{GET_X_LPARAM(msg->lParam), GET_Y_LPARAM(msg->lParam)};
-    currentCursor = LoadCursorA(nullptr, IDC_ARROW);
-    ::SetCursor(currentCursor);
+    SetGestureCursor(CanvasCursor::Arrow);
     SetFocus(hwnd);
     ShowContextMenu();
     return 0;

@@ -689,8 +689,10 @@ TEST_F(CanvasViewEditTest, RightButtonReleaseShowsTheMenuAndSendsTheChoiceBack)
     Select("1");
     ASSERT_TRUE(view->CopySelection());
     menuChoice = 1011;
+    view->SetGestureCursor(CanvasCursor::Move);
     SendMessageA(view->hwnd, WM_RBUTTONUP, 0, MAKELPARAM(20, 30));
     PumpPendingMessages();
+    EXPECT_EQ(view->GetGestureCursor(), CanvasCursor::Arrow);
     EXPECT_EQ(shownMenu.size(), 8u);
     EXPECT_EQ(canvasCommands, std::vector<WORD>{1011});
     ASSERT_EQ(view->objects.GetCount(), 2);
