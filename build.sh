@@ -52,7 +52,7 @@ build_all() {
     -DCMAKE_CROSSCOMPILING_EMULATOR="$root/tools/wine-run"
   # The 32-bit programs are compiled and linked only: this kernel cannot run
   # them, so their tests are not built either.
-  configure_and_build i686 -DVANTOREL_RUN_TESTS=OFF -DVANTOREL_TESTS=OFF
+  configure_and_build i686 -DVANTOREL_TESTS=OFF
 }
 
 xvfb_pid=""
