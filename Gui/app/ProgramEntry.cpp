@@ -17,9 +17,7 @@ const char* commandLineText = "";
 // its keys, so typing and clipboard keys never reach the canvas.
 bool TranslateForFrame(HWND frame, HACCEL accelerators, MSG* message)
 {
-    if (IsEditFocused())
-        return false;
-    return accelerators && TranslateAcceleratorA(frame, accelerators, message);
+    return accelerators && !IsEditFocused() && TranslateAcceleratorA(frame, accelerators, message);
 }
 
 } // namespace

@@ -292,6 +292,8 @@ private:
     IntRect bandDrawn;
     int32_t bandVisible = 0;
     FrameArray framesAtDown;
+    // The frames a move drag draws next, kept so that no mouse move allocates.
+    FrameArray movedFrames;
     SelectionFrame multiFrameAtDown;
 
     // ---- Command channel
@@ -364,8 +366,6 @@ private:
     bool KeepPluginEffect(int32_t index, const GraphicObject& before, struct EffectRecord* record);
     // Puts the object as it was before the dialog back in its place.
     void RestoreObject(int32_t index, std::unique_ptr<GraphicObject> before);
-
-    // ---- Export and print image
 
     // ---- Painting
 

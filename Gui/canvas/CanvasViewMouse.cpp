@@ -84,10 +84,10 @@ void CanvasView::BuildFrame(const GraphicObject& object, SelectionFrame& frame, 
 
 LRESULT CanvasView::OnMouseHover(WindowMessage* msg)
 {
-    RefreshInfoText();
-    if (!IsEditFocused())
-        SetFocus(hwnd);
     mousePoint = MessagePoint(msg);
+    RefreshInfoText();
+    if (GetFocus() != hwnd && !IsEditFocused())
+        SetFocus(hwnd);
     if (buttonDown)
         return OnMouseDrag(msg);
     if (multiSelection)
@@ -229,13 +229,12 @@ void CanvasView::DragBand()
 void CanvasView::DragMove()
 {
     const POINT delta = SnappedDelta(dragDelta);
-    FrameArray moved;
-    if (!moved.CopyFrom(framesAtDown))
+    if (!movedFrames.CopyFrom(framesAtDown))
         return;
-    const int32_t count = FramedObjectCount(objects, moved);
+    const int32_t count = FramedObjectCount(objects, movedFrames);
     for (int32_t i = 0; i < count; ++i) {
         if (objects.GetAt(i)->Record().selected)
-            moved[i].Offset(delta.x, delta.y);
+            movedFrames[i].Offset(delta.x, delta.y);
     }
     SelectionFrame movedMulti = multiFrameAtDown;
     movedMulti.Offset(delta.x, delta.y);
@@ -243,10 +242,10 @@ void CanvasView::DragMove()
         XorFrame(movedMulti, true);
         XorFrame(multiFrame, true);
     } else {
-        DrawSelectionFrames(moved, nullptr);
+        DrawSelectionFrames(movedFrames, nullptr);
         DrawSelectionFrames(frames, nullptr);
     }
-    frames.Swap(moved);
+    frames.Swap(movedFrames);
     multiFrame = movedMulti;
 }
 
