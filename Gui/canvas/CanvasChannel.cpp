@@ -38,10 +38,6 @@ void ReadOption(const IniStore& settings, const char* key, int32_t& option)
         option = value != 0 ? 1 : 0;
 }
 
-// The flags as SyncCommandState last saw them.
-CommandState publishedState = {};
-bool publishedStateTaken = false;
-
 } // namespace
 
 int32_t SendCanvasCommand(CanvasCommand code, LPARAM value)
@@ -60,11 +56,8 @@ int32_t NotifySettingsBar(CanvasCommand code, LPARAM value)
 
 int32_t SyncCommandState()
 {
-    if (!publishedStateTaken) {
-        publishedState = commandState;
-        publishedStateTaken = true;
-    }
-    // The Save button and the edit tool bar belong to the main frame.
+    // The Save button and the edit tool bar it brings up to date belong to
+    // the main frame, which does not exist yet.
     return 0;
 }
 

@@ -19,12 +19,7 @@ constexpr UINT CannotLoadFileText = 1745;
 // A template names its pictures by path and library names; a logo carries them.
 constexpr LPARAM TemplateKind = 1;
 
-constexpr float ShadowOffset = 10.0f;
-constexpr uint32_t ShadowColor = 0x80000000u;
-constexpr float ShadowRadius = 5.5f;
 constexpr uint32_t OpaqueBlack = 0xFF000000u;
-constexpr uint32_t OpaqueRed = 0xFFFF0000u;
-constexpr float NewOutlineWidth = 2.0f;
 // A new text is a tenth of the page high; one too wide shrinks to this share of the page width.
 constexpr float NewTextHeightShare = 0.1f;
 constexpr float PageWidthShare = 0.97f;
@@ -51,15 +46,6 @@ const wchar_t* WideOf(const char (&text)[N])
 void CopyName(char* out, size_t size, const char* text)
 {
     lstrcpynA(out, text, static_cast<int>(size));
-}
-
-void SetNewShadow(ObjectRecord& record)
-{
-    record.shadowOn = 0;
-    record.shadowOffsetX = ShadowOffset;
-    record.shadowOffsetY = ShadowOffset;
-    record.shadowColor = ShadowColor;
-    record.shadowRadius = ShadowRadius;
 }
 
 TextKind KindOfInsert(CanvasCommand code)
@@ -157,7 +143,7 @@ int32_t CanvasView::InsertImage()
     record.centerX = point.x;
     record.centerY = point.y;
     record.angle = 0.0f;
-    SetNewShadow(record);
+    image->ResetShadow();
     const PageRecord& pageRecord = page.Record();
     const float scale = NewPictureScale(pageRecord.width, pageRecord.height, image->GetImage()->GetWidth(),
                                         image->GetImage()->GetHeight());
@@ -266,8 +252,7 @@ bool CanvasView::AddObject(GraphicObject* object)
     }
     objects.SetAllSelected(false);
     object->Record().selected = 1;
-    if (object->NeedsPrepare() && object->Prepare())
-        object->ClearDirtyFlags();
+    object->PrepareIfNeeded();
     KeepInsidePage(*object);
     RebuildFrames();
     DocumentChanged();
@@ -282,14 +267,11 @@ void CanvasView::ApplyNewTextDefaults(TextObject& text, const Vector2& point)
     if (newObjectText[0])
         text.SetText(WideOf(newObjectText));
     text.SetDefaultFont();
-    TextRecord& textRecord = text.GetTextRecord();
-    textRecord.outlineOn = 0;
-    textRecord.outlineWidth = NewOutlineWidth;
-    textRecord.outlineColor = OpaqueRed;
+    text.ResetOutline();
+    text.ResetShadow();
     ObjectRecord& record = text.Record();
     record.centerX = point.x;
     record.centerY = point.y;
-    SetNewShadow(record);
     record.brush.kind = static_cast<int32_t>(BrushKind::Solid);
     record.brush.color1 = OpaqueBlack;
     record.brush.color2 = OpaqueBlack;

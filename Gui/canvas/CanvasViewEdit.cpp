@@ -17,9 +17,6 @@
 
 namespace {
 
-constexpr float GroupShadowOffset = 10.0f;
-constexpr uint32_t GroupShadowColor = 0x80000000u;
-constexpr float GroupShadowRadius = 5.5f;
 // Each paste lands this much further right and down than the one before.
 constexpr float PasteOffset = 32.0f;
 constexpr float NudgeStep = 10.0f;
@@ -333,10 +330,7 @@ bool CanvasView::Group()
     ObjectRecord& record = group->Record();
     record.centerX = center.x;
     record.centerY = center.y;
-    record.shadowOffsetX = GroupShadowOffset;
-    record.shadowOffsetY = GroupShadowOffset;
-    record.shadowColor = GroupShadowColor;
-    record.shadowRadius = GroupShadowRadius;
+    group->ResetShadow();
     // Taken from the top down and put at the bottom, the children keep their order.
     for (int32_t i = objects.GetCount() - 1; i >= 0; --i) {
         if (!IsSelected(*objects.GetAt(i)))
@@ -536,11 +530,8 @@ int32_t CanvasView::KeepObjectsOnPage()
         record.centerY = back.y;
         ++moved;
         DocumentChanged();
-        if (i < frames.GetCount())
-            BuildObjectFrame(object, Mapping(), 1.0f, 1.0f, frames[i]);
     }
-    if (reRender)
-        multiSelection = UpdateMultiFrame() ? 1 : 0;
+    // The paint rebuilds every frame from the moved objects next.
     return moved;
 }
 

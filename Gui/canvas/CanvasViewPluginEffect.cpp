@@ -15,16 +15,6 @@ struct EffectRecordFree {
 };
 using OwnedEffectRecord = std::unique_ptr<EffectRecord, EffectRecordFree>;
 
-// Prepares when needed; the flags stay set after a failure, so that the next
-// paint tries again and reports it.
-bool PrepareNow(GraphicObject& object)
-{
-    if (object.NeedsPrepare() && !object.Prepare())
-        return false;
-    object.ClearDirtyFlags();
-    return true;
-}
-
 // A stored block goes to a plug-in only when it is long enough for what the
 // plug-in may read; otherwise the plug-in starts from its defaults.
 void* PassableBlock(EffectRecord* record)
@@ -86,7 +76,7 @@ void CanvasView::RunPluginDialog(int32_t index)
     }
 
     int result = static_cast<int>(PluginDialogResult::Cancel);
-    if (PrepareNow(*object) && object->GetFinalBitmap()) {
+    if (object->PrepareIfNeeded() && object->GetFinalBitmap()) {
         void* block = PassableBlock(taken.get());
         const bool editsStoredBlock = block != nullptr;
         int32_t size = editsStoredBlock ? taken->GetPluginParamsSize() : 0;
@@ -116,7 +106,7 @@ bool CanvasView::KeepPluginEffect(int32_t index, const GraphicObject& before, Ef
         return false;
     undo.PushReplaced(before, index);
     object->MarkDirty(DirtyFlag::Effects);
-    PrepareNow(*object);
+    object->PrepareIfNeeded();
     RebuildFrames();
     return true;
 }
@@ -125,6 +115,6 @@ void CanvasView::RestoreObject(int32_t index, std::unique_ptr<GraphicObject> bef
 {
     const std::unique_ptr<GraphicObject> edited(objects.GetAt(index));
     objects.SetAt(index, before.release());
-    PrepareNow(*objects.GetAt(index));
+    objects.GetAt(index)->PrepareIfNeeded();
     RebuildFrames();
 }

@@ -3,6 +3,7 @@
 #include "CanvasZoom.h"
 #include "EffectId.h"
 #include "Geometry.h"
+#include "GestureMath.h"
 #include "GraphicObject.h"
 #include "PaintGuard.h"
 #include "PropertyValues.h"
@@ -126,14 +127,6 @@ void SetModulateByte(GraphicObject& object, int32_t shift, int32_t value)
     const uint32_t mask = 0xFFu << shift;
     record.modulateColor =
         (record.modulateColor & ~mask) | static_cast<uint32_t>(ClampInt(value, 0, 255)) << shift;
-}
-
-// Builds now when the object can be prepared; a failure leaves the object
-// dirty, so that its next draw tries again and reports the failure.
-void PrepareNow(GraphicObject& object)
-{
-    if (object.Prepare())
-        object.ClearDirtyFlags();
 }
 
 TextObject* AsText(GraphicObject* object)
@@ -724,7 +717,7 @@ void CanvasView::ChangeSelected(SelectedChange change, PropertyCode code, DirtyF
             break;
         case Followup::MarkAndPrepare:
             object.MarkDirty(flag);
-            PrepareNow(object);
+            object.PrepareIfNeeded();
             break;
         case Followup::BuildShadow:
             object.BuildShadow();
@@ -746,13 +739,13 @@ void CanvasView::ChangeBottomText(PropertyCode code)
         PaintGuard guard(*this);
         ChangeFont(*text);
         text->MarkDirty(DirtyFlag::Text);
-        PrepareNow(*text);
+        text->PrepareIfNeeded();
         break;
     }
     case PropertyCode::Text:
         if (!ChangeText(*text))
             return;
-        PrepareNow(*text);
+        text->PrepareIfNeeded();
         KeepInsidePage(*text);
         break;
     default: {
@@ -781,7 +774,7 @@ void CanvasView::ChangeOutline()
         if (!object.Record().selected)
             continue;
         object.MarkDirty(DirtyFlag::Text);
-        PrepareNow(object);
+        object.PrepareIfNeeded();
     }
     DocumentChanged();
 }
@@ -799,10 +792,9 @@ void CanvasView::RotateSelection()
             ObjectRecord& record = objects.GetAt(i)->Record();
             if (!record.selected)
                 continue;
-            Vector2 offset(record.centerX - centre.x, record.centerY - centre.y);
-            offset.RotateDegrees(turn);
-            record.centerX = centre.x + offset.x;
-            record.centerY = centre.y + offset.y;
+            const Vector2 turned = TurnAbout(Vector2(record.centerX, record.centerY), centre, turn);
+            record.centerX = turned.x;
+            record.centerY = turned.y;
             record.angle += turn;
         }
         multiAngle = rotation;
@@ -842,8 +834,7 @@ void CanvasView::Reset(PropertyCode code)
             colorPageMode = ColorPageMode::AfterReset;
         }
     }
-    if (object.NeedsPrepare())
-        PrepareNow(object);
+    object.PrepareIfNeeded();
     DocumentChanged();
     Refresh();
     BroadcastSelectionKind(CanvasCommand::SelectionChanged);

@@ -2,11 +2,11 @@
 
 #include <cstring>
 
-namespace {
-
-HBITMAP CreateZeroedDib(int32_t width, int32_t height, HDC dc, void** bits)
+HBITMAP CreatePageDib(int32_t width, int32_t height, HDC dc, void** bits)
 {
-    *bits = nullptr;
+    void* pixels = nullptr;
+    if (bits)
+        *bits = nullptr;
     if (width <= 0 || height <= 0)
         return nullptr;
     BITMAPINFO info = {};
@@ -16,30 +16,23 @@ HBITMAP CreateZeroedDib(int32_t width, int32_t height, HDC dc, void** bits)
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
-    HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, bits, nullptr, 0);
-    if (!bitmap || !*bits) {
+    HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
+    if (!bitmap || !pixels) {
         if (bitmap)
             DeleteObject(bitmap);
-        *bits = nullptr;
         return nullptr;
     }
-    std::memset(*bits, 0, static_cast<size_t>(static_cast<uint64_t>(width) * static_cast<uint64_t>(height) * 4u));
+    std::memset(pixels, 0, static_cast<size_t>(static_cast<uint64_t>(width) * static_cast<uint64_t>(height) * 4u));
+    if (bits)
+        *bits = pixels;
     return bitmap;
-}
-
-} // namespace
-
-HBITMAP CreatePageDib(int32_t width, int32_t height, HDC dc)
-{
-    void* bits = nullptr;
-    return CreateZeroedDib(width, height, dc, &bits);
 }
 
 bool PageDib::Create(int32_t width, int32_t height, HDC compatibleWith)
 {
     Release();
     void* bits = nullptr;
-    HBITMAP bitmap = CreateZeroedDib(width, height, compatibleWith, &bits);
+    HBITMAP bitmap = CreatePageDib(width, height, compatibleWith, &bits);
     if (!bitmap)
         return false;
     HDC dc = CreateCompatibleDC(compatibleWith);

@@ -3,9 +3,10 @@
 
 #include <cstdint>
 
-// A bottom-up 32-bpp DIB section of width x height, every byte zeroed; null
-// when a side is not positive or the system refuses it.
-HBITMAP CreatePageDib(int32_t width, int32_t height, HDC dc);
+// A bottom-up 32-bpp DIB section of width x height, every byte zeroed, its
+// pixels in *bits when bits is given; null when a side is not positive or the
+// system refuses it.
+HBITMAP CreatePageDib(int32_t width, int32_t height, HDC dc, void** bits = nullptr);
 
 // The page-size bitmap the objects are rendered into, selected into a memory
 // DC of its own for the life of the object. The bitmap is deselected before

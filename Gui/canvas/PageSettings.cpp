@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "LengthUnits.h"
+#include "PropertyValues.h"
 
 namespace {
 
@@ -27,13 +28,6 @@ CanvasSettings Terminated(const CanvasSettings& settings)
     return copy;
 }
 
-// A COLORREF (0x00BBGGRR) as opaque ARGB.
-uint32_t OpaqueArgb(uint32_t colorRef)
-{
-    return 0xFF000000u | (static_cast<uint32_t>(GetRValue(colorRef)) << 16) |
-           (static_cast<uint32_t>(GetGValue(colorRef)) << 8) | GetBValue(colorRef);
-}
-
 uint32_t BackgroundColor(const CanvasSettings& settings)
 {
     switch (static_cast<BackgroundMode>(settings.background)) {
@@ -42,7 +36,7 @@ uint32_t BackgroundColor(const CanvasSettings& settings)
     case BackgroundMode::Color:
     case BackgroundMode::Image: break;
     }
-    return OpaqueArgb(settings.color);
+    return ArgbFromColorRef(255, settings.color);
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "PropertyValues.h"
 
-#include <cmath>
 #include <cstring>
 #include <cwchar>
 
+#include "Geometry.h"
 #include "SystemUtilities.h"
 
 uint32_t ArgbFromColorRef(int32_t opacity, COLORREF colour)
@@ -21,23 +21,6 @@ COLORREF ColorRefFromArgb(uint32_t argb)
 int32_t OpacityOfArgb(uint32_t argb)
 {
     return static_cast<int32_t>(argb >> 24);
-}
-
-int32_t TruncToInt(float value)
-{
-    if (std::isnan(value))
-        return 0;
-    const double whole = std::trunc(static_cast<double>(value));
-    if (whole >= 2147483647.0)
-        return INT32_MAX;
-    if (whole <= -2147483648.0)
-        return INT32_MIN;
-    return static_cast<int32_t>(whole);
-}
-
-int32_t ClampInt(int32_t value, int32_t lo, int32_t hi)
-{
-    return value < lo ? lo : value > hi ? hi : value;
 }
 
 bool FieldToWide(const char* field, size_t fieldSize, wchar_t* out, int32_t outCount)

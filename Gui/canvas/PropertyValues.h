@@ -15,10 +15,6 @@ uint32_t ArgbFromColorRef(int32_t opacity, COLORREF colour);
 COLORREF ColorRefFromArgb(uint32_t argb);
 int32_t OpacityOfArgb(uint32_t argb);
 
-// trunc(value) as an int32: NaN gives 0 and values beyond the range saturate.
-int32_t TruncToInt(float value);
-int32_t ClampInt(int32_t value, int32_t lo, int32_t hi);
-
 // The 8-bit text of a field of fieldSize bytes (terminated or not) as UTF-16
 // in out (outCount units, always terminated). False, with out empty, when the
 // whole text does not fit: a cut text or path would be another one.

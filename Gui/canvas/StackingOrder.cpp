@@ -1,21 +1,17 @@
 #include "StackingOrder.h"
 
-namespace {
+#include <algorithm>
+#include <utility>
 
-void Swap(int32_t* order, int32_t i, int32_t j)
-{
-    const int32_t kept = order[i];
-    order[i] = order[j];
-    order[j] = kept;
-}
+namespace {
 
 // Moves the entry at from to to, shifting those between by one.
 void Move(int32_t* order, int32_t from, int32_t to)
 {
-    for (; from > to; --from)
-        Swap(order, from, from - 1);
-    for (; from < to; ++from)
-        Swap(order, from, from + 1);
+    if (from > to)
+        std::rotate(order + to, order + from, order + from + 1);
+    else
+        std::rotate(order + from, order + from + 1, order + to + 1);
 }
 
 int32_t FirstSelected(const uint8_t* selected, int32_t count)
@@ -42,7 +38,7 @@ void StepBackward(const uint8_t* selected, int32_t count, int32_t first, int32_t
 {
     for (int32_t j = first; j < count; ++j) {
         if (selected[order[j]])
-            Swap(order, j, j - 1);
+            std::swap(order[j], order[j - 1]);
     }
 }
 
@@ -50,7 +46,7 @@ void StepForward(const uint8_t* selected, int32_t last, int32_t* order)
 {
     for (int32_t j = last; j >= 0; --j) {
         if (selected[order[j]])
-            Swap(order, j, j + 1);
+            std::swap(order[j], order[j + 1]);
     }
 }
 

@@ -24,6 +24,23 @@ int32_t RoundToInt(float value)
     return static_cast<int32_t>(rounded);
 }
 
+int32_t TruncToInt(float value)
+{
+    if (std::isnan(value))
+        return 0;
+    const double whole = std::trunc(static_cast<double>(value));
+    if (whole >= 2147483647.0)
+        return INT32_MAX;
+    if (whole <= -2147483648.0)
+        return INT32_MIN;
+    return static_cast<int32_t>(whole);
+}
+
+int32_t ClampInt(int32_t value, int32_t lo, int32_t hi)
+{
+    return value < lo ? lo : value > hi ? hi : value;
+}
+
 float ClampFloat(float value, float lo, float hi)
 {
     if (!(value >= lo))

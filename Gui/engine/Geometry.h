@@ -11,6 +11,9 @@ int64_t SquareInt(int32_t value);
 // beyond the int32 range saturate and NaN gives 0, so that numbers read from
 // files never reach an undefined conversion.
 int32_t RoundToInt(float value);
+// trunc(value), saturated to the int32 range; NaN gives 0.
+int32_t TruncToInt(float value);
+int32_t ClampInt(int32_t value, int32_t lo, int32_t hi);
 // value limited to lo..hi; NaN gives lo.
 float ClampFloat(float value, float lo, float hi);
 // The point (x, y) in the unit coordinates (u, v) of the parallelogram with

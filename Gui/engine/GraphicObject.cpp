@@ -77,7 +77,8 @@ GraphicObject::GraphicObject()
     record.scaleX = 1.0f;
     record.scaleY = 1.0f;
     record.brush.cycles = 1.0f;
-    SetDefaultAdjustments();
+    record.modulateColor = 0xFFFFFFFFu;
+    ResetAdjustments();
     std::memset(&failedRecord, 0, sizeof(failedRecord));
 }
 
@@ -91,6 +92,16 @@ bool GraphicObject::Assign(const GraphicObject& other)
 bool GraphicObject::Prepare()
 {
     return Compose();
+}
+
+bool GraphicObject::PrepareIfNeeded()
+{
+    if (!NeedsPrepare())
+        return true;
+    if (!Prepare())
+        return false;
+    ClearDirtyFlags();
+    return true;
 }
 
 bool GraphicObject::CopyFrom(const GraphicObject& other)
@@ -140,15 +151,6 @@ void GraphicObject::MarkDirty(DirtyFlag flag)
 {
     dirty.Set(flag);
     ClearFailure();
-}
-
-void GraphicObject::SetDefaultAdjustments()
-{
-    record.modulateColor = 0xFFFFFFFFu;
-    record.contrast = 1.0f;
-    record.brightness = 0.0f;
-    record.saturation = 1.0f;
-    record.hue = 0.0f;
 }
 
 bool GraphicObject::Read(ByteSource& source)
@@ -319,8 +321,6 @@ bool GraphicObject::Compose()
         effectsBitmap.reset();
         effectsBitmap = CopyArgb(baseBitmap.get());
         if (!effectsBitmap)
-            return false;
-        if (!ClearBitmap(finalBitmap.get()) || graphics.GetLastStatus() != Gdiplus::Ok)
             return false;
         if (!ApplyEffects())
             return false;

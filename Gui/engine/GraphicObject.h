@@ -49,6 +49,10 @@ public:
     virtual std::unique_ptr<GraphicObject> Clone() const = 0;
     // Brings the cached bitmaps up to date; the base composes.
     virtual bool Prepare();
+    // Prepares when something changed and then clears the change flags; a
+    // failure keeps them set, so that the next draw tries again and reports
+    // it. True when nothing needed preparing.
+    bool PrepareIfNeeded();
 
     // Drops every cache, copies the record and the effect list; the result of
     // the effect-list copy.
@@ -150,7 +154,6 @@ protected:
     void SetContentRect(const Gdiplus::RectF& rect) { contentRect = rect; }
     void ReleaseCaches();
     void ClearCachePointers();
-    void SetDefaultAdjustments();
 
     ObjectRecord record;
     EffectList effects;

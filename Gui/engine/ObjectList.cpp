@@ -223,10 +223,7 @@ bool ObjectList::ReadAtDepth(ByteSource& source, int32_t depth)
         EntrySource entrySource(source, type, depth);
         if (!object->Read(entrySource))
             return false;
-        // A failed preparation keeps the object marked, so that its next
-        // draw tries again and reports the failure.
-        if (object->NeedsPrepare() && object->Prepare())
-            object->ClearDirtyFlags();
+        object->PrepareIfNeeded();
     }
     return true;
 }
@@ -384,11 +381,8 @@ std::unique_ptr<ObjectList> ObjectList::Duplicate() const
 int32_t ObjectList::PrepareAll()
 {
     for (GraphicObject* object : objects_) {
-        if (!object->NeedsPrepare())
-            continue;
-        if (!object->Prepare())
+        if (!object->PrepareIfNeeded())
             return 0;
-        object->ClearDirtyFlags();
     }
     return GetCount();
 }

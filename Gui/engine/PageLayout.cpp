@@ -1,21 +1,9 @@
 #include "PageLayout.h"
 
-#include <cmath>
-
+#include "Geometry.h"
 #include "PageRecord.h"
 
 namespace {
-
-// trunc(value), saturated to the int32 range.
-int32_t TruncToInt(float value)
-{
-    const double truncated = std::trunc(static_cast<double>(value));
-    if (truncated >= 2147483647.0)
-        return INT32_MAX;
-    if (truncated <= -2147483648.0)
-        return INT32_MIN;
-    return static_cast<int32_t>(truncated);
-}
 
 int32_t HalfDifference(int32_t page, uint32_t picture)
 {

@@ -1,9 +1,9 @@
 #include "PictureObject.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "BitmapFilters.h"
-#include "MinMax.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ bool PictureObject::RenderFromPicture(Gdiplus::Bitmap& source, bool buildFill)
         Gdiplus::Graphics graphics(baseBitmap.get());
         if (graphics.GetLastStatus() != Gdiplus::Ok)
             return false;
-        graphics.SetInterpolationMode(InterpolationForScale(MinOf(scaleX, scaleY)));
+        graphics.SetInterpolationMode(InterpolationForScale(std::min(scaleX, scaleY)));
         if (graphics.DrawImage(&source, Gdiplus::Rect(0, 0, frameWidth, frameHeight), 0, 0, sourceWidth,
                                sourceHeight, Gdiplus::UnitPixel) != Gdiplus::Ok)
             return false;

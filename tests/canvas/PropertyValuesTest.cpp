@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "Geometry.h"
 #include "PropertyValues.h"
 
 namespace {

@@ -6,7 +6,6 @@
 
 #include "GrowArray.h"
 #include "GrowGrid.h"
-#include "MinMax.h"
 #include "OwningArray.h"
 #include "Vector2.h"
 
@@ -342,12 +341,4 @@ TEST(OwningArray, RowBuffersAreEmptyByteArrays)
         EXPECT_EQ(0, rows.GetAt(i)->GetCount());
         EXPECT_TRUE(rows.GetAt(i)->SetSize(10, false, true));
     }
-}
-
-TEST(MinMax, PicksByValue)
-{
-    EXPECT_EQ(-2.5f, MinOf(3.0f, -2.5f));
-    EXPECT_EQ(3.0f, MaxOf(3.0f, -2.5f));
-    EXPECT_EQ(-7, MinOf(-7, 4));
-    EXPECT_EQ(4, MaxOf(-7, 4));
 }
