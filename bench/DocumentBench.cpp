@@ -1,12 +1,11 @@
 // Times saving and opening a logo of 50 picture objects (64 x 64 pictures,
 // embedded), the median of several runs, and prints one line per case:
 // "document<TAB>name<TAB>milliseconds".
-#include <algorithm>
 #include <cstdio>
 #include <string>
-#include <vector>
 #include <windows.h>
 #include <gdiplus.h>
+#include "BenchTiming.h"
 #include "CanvasPage.h"
 #include "DataFolders.h"
 #include "DocumentFile.h"
@@ -22,30 +21,6 @@ constexpr int side = 64;
 constexpr int runs = 9;
 
 GdiplusSession gdiplus;
-
-double Milliseconds(const LARGE_INTEGER& from, const LARGE_INTEGER& to)
-{
-    LARGE_INTEGER frequency;
-    QueryPerformanceFrequency(&frequency);
-    return static_cast<double>(to.QuadPart - from.QuadPart) * 1000.0 / static_cast<double>(frequency.QuadPart);
-}
-
-template <typename Action>
-double MedianMilliseconds(Action action)
-{
-    std::vector<double> times;
-    for (int run = 0; run < runs; ++run) {
-        LARGE_INTEGER start;
-        LARGE_INTEGER end;
-        QueryPerformanceCounter(&start);
-        if (!action())
-            return -1.0;
-        QueryPerformanceCounter(&end);
-        times.push_back(Milliseconds(start, end));
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 bool WritePicture(const std::wstring& path)
 {
@@ -96,10 +71,10 @@ int main()
             image->Record().centerX = static_cast<float>(i * 10);
     }
     std::string reason;
-    const double save = ready ? MedianMilliseconds([&] {
+    const double save = ready ? MedianMilliseconds(runs, [&] {
         return SaveDocument(document.c_str(), page, objects, true, reason);
     }) : -1.0;
-    const double open = save >= 0.0 ? MedianMilliseconds([&] {
+    const double open = save >= 0.0 ? MedianMilliseconds(runs, [&] {
         CanvasPage openedPage;
         ObjectList opened;
         return LoadDocument(document.c_str(), openedPage, opened, reason) && opened.GetCount() == objectCount;

@@ -38,7 +38,6 @@ public:
     void SaveStdProfileSettings() const;
     void AddToRecentFileList(const std::wstring& path);
     const RecentFileList& RecentFiles() const { return recentFiles_; }
-    const ProfileStore& Profile() const { return profile_; }
 
     // The application's printer, from the system's default the first time.
     bool GetPrinterDeviceDefaults();

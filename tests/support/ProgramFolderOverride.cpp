@@ -33,8 +33,3 @@ ProgramFolderOverride::~ProgramFolderOverride()
 {
     PlatformHooks::moduleFileName = previous_;
 }
-
-std::string ProgramFolderOverride::ProgramPath() const
-{
-    return programPath;
-}

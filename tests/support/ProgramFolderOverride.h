@@ -16,7 +16,6 @@ public:
 
     // The program folder as GetProgramFolder answers it, with a trailing backslash.
     const std::string& Folder() const { return folder_; }
-    std::string ProgramPath() const;
 
 private:
     std::string folder_;
