@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <new>
 #include <vector>
 
 #include "PdfFromJpeg.h"
@@ -76,18 +77,25 @@ bool WriteAll(const char* path, const std::vector<uint8_t>& bytes)
 } // namespace
 
 // Exported undecorated through PdfDll.def, with the C calling convention in
-// both builds.
+// both builds. Called through a function pointer from C-style code, so no
+// exception may leave it.
 extern "C" int __cdecl ConvertToPdf(const char* jpegPath, const char* pdfPath)
 {
     if (!jpegPath || !pdfPath)
         return 0;
-    std::vector<uint8_t> jpeg;
-    std::vector<uint8_t> pdf;
-    if (!ReadAll(jpegPath, jpeg) || !BuildPdfFromJpeg(jpeg.data(), jpeg.size(), pdf))
-        return 0;
-    if (!WriteAll(pdfPath, pdf)) {
+    try {
+        std::vector<uint8_t> jpeg;
+        std::vector<uint8_t> pdf;
+        if (!ReadAll(jpegPath, jpeg) || !BuildPdfFromJpeg(jpeg.data(), jpeg.size(), pdf))
+            return 0;
+        if (!WriteAll(pdfPath, pdf)) {
+            DeleteFileA(pdfPath);
+            return 0;
+        }
+        return 1;
+    } catch (const std::bad_alloc&) {
+        // What may stand at the output path is no PDF.
         DeleteFileA(pdfPath);
         return 0;
     }
-    return 1;
 }
