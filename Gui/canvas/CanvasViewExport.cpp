@@ -6,6 +6,7 @@
 #include "DataFolders.h"
 #include "DocumentRender.h"
 #include "ExportEncoding.h"
+#include "LoadedLibrary.h"
 #include "ReplacingFile.h"
 #include "SystemUtilities.h"
 #include "WaitCursorGuard.h"
@@ -23,28 +24,6 @@ const wchar_t* const PartFilePrefix = L"VTE";
 // The PDF library's one call: the JPEG file's path, the PDF file's path;
 // non-zero when the PDF was written.
 using ConvertToPdfFn = int(__cdecl*)(const char* jpegPath, const char* pdfPath);
-
-// Owns a library loaded for one export.
-class LoadedLibrary {
-public:
-    explicit LoadedLibrary(const char* path)
-        : module_(LoadLibraryExA(path, nullptr, LOAD_WITH_ALTERED_SEARCH_PATH))
-    {
-    }
-    ~LoadedLibrary()
-    {
-        if (module_)
-            FreeLibrary(module_);
-    }
-    LoadedLibrary(const LoadedLibrary&) = delete;
-    LoadedLibrary& operator=(const LoadedLibrary&) = delete;
-
-    bool IsLoaded() const { return module_ != nullptr; }
-    FARPROC Find(const char* name) const { return GetProcAddress(module_, name); }
-
-private:
-    HMODULE module_;
-};
 
 bool ToWidePath(const char* path, wchar_t (&wide)[MAX_PATH])
 {
@@ -112,7 +91,7 @@ int32_t ExportPdf(CanvasView& view, const ExportSettings& settings)
         ShowInfo(&view, PdfLibraryMissingText);
         return 0;
     }
-    const auto convert = reinterpret_cast<ConvertToPdfFn>(reinterpret_cast<void*>(library.Find(PdfConvertName)));
+    const auto convert = library.Find<ConvertToPdfFn>(PdfConvertName);
     if (!convert) {
         ShowInfo(&view, PdfConvertMissingText);
         return 0;
