@@ -1,11 +1,13 @@
 #include "CanvasView.h"
 
+#include <climits>
 #include <memory>
 #include <vector>
 
 #include "DataFolders.h"
 #include "DocumentRender.h"
 #include "ExportEncoding.h"
+#include "FileHandle.h"
 #include "LoadedLibrary.h"
 #include "ReplacingFile.h"
 #include "SystemUtilities.h"
@@ -44,6 +46,17 @@ bool WriteReplacing(const char* path, const std::vector<uint8_t>& bytes)
         return false;
     ReplacingFile part(wide, PartFilePrefix);
     return part.IsReady() && part.Write(bytes.data(), bytes.size()) && part.Commit();
+}
+
+// A file GetTempFileNameA has just made for us alone: written in place.
+bool FillTempFile(const char* path, const std::vector<uint8_t>& bytes)
+{
+    if (bytes.size() > static_cast<size_t>(INT_MAX))
+        return false;
+    const int size = static_cast<int>(bytes.size());
+    FileHandle file;
+    return file.Create(path, GENERIC_WRITE, 0) == FileResult::Ok && file.Write(bytes.data(), size) == size &&
+           file.Close() == FileResult::Ok;
 }
 
 bool EncodeExport(Gdiplus::Bitmap& bitmap, const ExportSettings& settings, std::vector<uint8_t>& bytes)
@@ -98,7 +111,7 @@ int32_t ExportPdf(CanvasView& view, const ExportSettings& settings)
     }
     // The JPEG stays in the temporary folder until the folder is emptied at exit.
     std::vector<uint8_t> jpeg;
-    if (!EncodeJpeg(*bitmap, PdfJpegQuality, jpeg) || !WriteReplacing(jpegPath, jpeg))
+    if (!EncodeJpeg(*bitmap, PdfJpegQuality, jpeg) || !FillTempFile(jpegPath, jpeg))
         return 0;
     wchar_t widePdfPath[MAX_PATH];
     if (!ToWidePath(settings.path, widePdfPath))
@@ -144,7 +157,7 @@ int32_t CanvasView::RenderPrintImage(char* path)
     }
     const std::unique_ptr<Gdiplus::Bitmap> bitmap = RenderDocument(false, 100.0f);
     std::vector<uint8_t> png;
-    if (bitmap && EncodeWithGdiplus(*bitmap, L"image/png", nullptr, png) && WriteReplacing(path, png))
+    if (bitmap && EncodeWithGdiplus(*bitmap, L"image/png", nullptr, png) && FillTempFile(path, png))
         return 1;
     DeleteFileA(path);
     path[0] = '\0';
