@@ -1,11 +1,14 @@
 #include "CanvasView.h"
 
+#include <climits>
 #include <memory>
 #include <vector>
 
 #include "DataFolders.h"
 #include "DocumentRender.h"
 #include "ExportEncoding.h"
+#include "FileHandle.h"
+#include "LoadedLibrary.h"
 #include "ReplacingFile.h"
 #include "SystemUtilities.h"
 #include "WaitCursorGuard.h"
@@ -23,28 +26,6 @@ const wchar_t* const PartFilePrefix = L"VTE";
 // The PDF library's one call: the JPEG file's path, the PDF file's path;
 // non-zero when the PDF was written.
 using ConvertToPdfFn = int(__cdecl*)(const char* jpegPath, const char* pdfPath);
-
-// Owns a library loaded for one export.
-class LoadedLibrary {
-public:
-    explicit LoadedLibrary(const char* path)
-        : module_(LoadLibraryExA(path, nullptr, LOAD_WITH_ALTERED_SEARCH_PATH))
-    {
-    }
-    ~LoadedLibrary()
-    {
-        if (module_)
-            FreeLibrary(module_);
-    }
-    LoadedLibrary(const LoadedLibrary&) = delete;
-    LoadedLibrary& operator=(const LoadedLibrary&) = delete;
-
-    bool IsLoaded() const { return module_ != nullptr; }
-    FARPROC Find(const char* name) const { return GetProcAddress(module_, name); }
-
-private:
-    HMODULE module_;
-};
 
 bool ToWidePath(const char* path, wchar_t (&wide)[MAX_PATH])
 {
@@ -65,6 +46,17 @@ bool WriteReplacing(const char* path, const std::vector<uint8_t>& bytes)
         return false;
     ReplacingFile part(wide, PartFilePrefix);
     return part.IsReady() && part.Write(bytes.data(), bytes.size()) && part.Commit();
+}
+
+// A file GetTempFileNameA has just made for us alone: written in place.
+bool FillTempFile(const char* path, const std::vector<uint8_t>& bytes)
+{
+    if (bytes.size() > static_cast<size_t>(INT_MAX))
+        return false;
+    const int size = static_cast<int>(bytes.size());
+    FileHandle file;
+    return file.Create(path, GENERIC_WRITE, 0) == FileResult::Ok && file.Write(bytes.data(), size) == size &&
+           file.Close() == FileResult::Ok;
 }
 
 bool EncodeExport(Gdiplus::Bitmap& bitmap, const ExportSettings& settings, std::vector<uint8_t>& bytes)
@@ -112,14 +104,14 @@ int32_t ExportPdf(CanvasView& view, const ExportSettings& settings)
         ShowInfo(&view, PdfLibraryMissingText);
         return 0;
     }
-    const auto convert = reinterpret_cast<ConvertToPdfFn>(reinterpret_cast<void*>(library.Find(PdfConvertName)));
+    const auto convert = library.Find<ConvertToPdfFn>(PdfConvertName);
     if (!convert) {
         ShowInfo(&view, PdfConvertMissingText);
         return 0;
     }
     // The JPEG stays in the temporary folder until the folder is emptied at exit.
     std::vector<uint8_t> jpeg;
-    if (!EncodeJpeg(*bitmap, PdfJpegQuality, jpeg) || !WriteReplacing(jpegPath, jpeg))
+    if (!EncodeJpeg(*bitmap, PdfJpegQuality, jpeg) || !FillTempFile(jpegPath, jpeg))
         return 0;
     wchar_t widePdfPath[MAX_PATH];
     if (!ToWidePath(settings.path, widePdfPath))
@@ -165,7 +157,7 @@ int32_t CanvasView::RenderPrintImage(char* path)
     }
     const std::unique_ptr<Gdiplus::Bitmap> bitmap = RenderDocument(false, 100.0f);
     std::vector<uint8_t> png;
-    if (bitmap && EncodeWithGdiplus(*bitmap, L"image/png", nullptr, png) && WriteReplacing(path, png))
+    if (bitmap && EncodeWithGdiplus(*bitmap, L"image/png", nullptr, png) && FillTempFile(path, png))
         return 1;
     DeleteFileA(path);
     path[0] = '\0';

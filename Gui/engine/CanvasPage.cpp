@@ -111,7 +111,6 @@ bool CanvasPage::DrawBackgroundImage(HDC dc, const RECT& rect)
     if (backgroundFailed_)
         return false;
     if (!pageBitmap_ && !BuildBackgroundBitmap()) {
-        pageBitmap_.reset();
         picture_.reset();
         backgroundFailed_ = true;
         return false;

@@ -2,8 +2,6 @@
 
 #include <windows.h>
 
-#include <cwchar>
-
 #include "CanvasPage.h"
 #include "GrowArray.h"
 #include "MemorySink.h"

@@ -6,6 +6,7 @@
 
 #include "DataFolders.h"
 #include "FolderListing.h"
+#include "LoadedLibrary.h"
 #include "PeHeader.h"
 #include "PluginRenderHook.h"
 #include "SystemUtilities.h"
@@ -26,18 +27,6 @@ bool RenderStoredEffect(const char* fileName, Gdiplus::Bitmap* bitmap, uint8_t* 
     return pluginRegistry.RunRender(fileName, bitmap, params) != 0;
 }
 
-// A library that cannot be mapped must fail quietly, never with a system box.
-class QuietLoaderErrors {
-public:
-    QuietLoaderErrors() : previous(SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX)) {}
-    ~QuietLoaderErrors() { SetErrorMode(previous); }
-    QuietLoaderErrors(const QuietLoaderErrors&) = delete;
-    QuietLoaderErrors& operator=(const QuietLoaderErrors&) = delete;
-
-private:
-    UINT previous;
-};
-
 // Keeps the side bar disabled while a plug-in's dialog runs.
 class SideBarDisabled {
 public:
@@ -57,15 +46,6 @@ public:
 private:
     UIWnd* sideBar;
 };
-
-template <typename Entry>
-Entry FindEntry(HMODULE module, const char* name)
-{
-    // GetProcAddress answers one function type for every entry; the cast
-    // through void (*)() is the one the compiler accepts between unrelated
-    // function types without a warning.
-    return reinterpret_cast<Entry>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
-}
 
 } // namespace
 
@@ -108,18 +88,16 @@ bool PluginRegistry::LoadLibraryAt(const char* folder, const char* name)
         return false;
     if (ReadPeLibraryMachine(record.path) != HostPeMachine)
         return false;
-    {
-        QuietLoaderErrors quiet;
-        record.module = LoadLibraryExA(record.path, nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
-    }
-    if (!record.module)
+    LoadedLibrary library(record.path);
+    if (!library.IsLoaded())
         return false;
-    record.dialogProc = FindEntry<PluginDialogEntry>(record.module, PluginDialogEntryName);
-    record.renderProc = FindEntry<PluginRenderEntry>(record.module, PluginRenderEntryName);
-    if (!record.dialogProc || !record.renderProc || records->Insert(&record, sizeof record, -1) < 0) {
-        FreeLibrary(record.module);
+    record.dialogProc = library.Find<PluginDialogEntry>(PluginDialogEntryName);
+    record.renderProc = library.Find<PluginRenderEntry>(PluginRenderEntryName);
+    record.module = library.Get();
+    if (!record.dialogProc || !record.renderProc || records->Insert(&record, sizeof record, -1) < 0)
         return false;
-    }
+    // Freed again by Unload.
+    library.Release();
     return true;
 }
 

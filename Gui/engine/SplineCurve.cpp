@@ -56,7 +56,6 @@ double PieceLength(const Bezier& curve, double t0, const PointD& q0, double t1, 
     return chord;
 }
 
-
 // Squares of coordinates up to this stay far inside the float range, so that
 // no length of the curve overflows.
 const float MaxCoordinate = 1e18f;
