@@ -36,11 +36,6 @@ int RecordMessage(HWND, const char* text, const char*, UINT)
     return IDOK;
 }
 
-std::wstring Widen(const std::string& text)
-{
-    return std::wstring(text.begin(), text.end());
-}
-
 class AppHostWindowTest : public testing::Test {
 protected:
     AppHostWindowTest()

@@ -5,8 +5,6 @@
 #include <gdiplus.h>
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -34,17 +32,6 @@ int RecordMessage(HWND, const char* text, const char*, UINT)
 }
 
 const std::vector<std::string> CannotLoad{"Can not load file."};
-
-std::wstring Wide(const std::string& text)
-{
-    return std::wstring(text.begin(), text.end());
-}
-
-std::string ReadFileBytes(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
 
 // Stands in for the settings side bar: keeps every announcement.
 class AnnouncementRecorder : public UIWnd
@@ -86,7 +73,7 @@ protected:
         ASSERT_TRUE(folder.IsReady());
         shownMessages.clear();
         PlatformHooks::messageBox = RecordMessage;
-        SetTempFileFolder(Wide(folder.Path()).c_str());
+        SetTempFileFolder(Widen(folder.Path()).c_str());
         canvasView = view;
         settingsBar = recorder;
         canvasSettings = CanvasSettings::Defaults();
@@ -125,7 +112,7 @@ protected:
         Gdiplus::Bitmap bitmap(width, height, PixelFormat32bppARGB);
         Gdiplus::Graphics(&bitmap).Clear(Gdiplus::Color(255, 40, 90, 200));
         const std::string path = folder.PathOf(relative);
-        EXPECT_TRUE(SavePng(bitmap, Wide(path).c_str()));
+        EXPECT_TRUE(SavePng(bitmap, Widen(path).c_str()));
         return path;
     }
     int32_t InsertPicture(const std::string& path, const char* category = "")

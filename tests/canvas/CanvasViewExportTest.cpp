@@ -7,8 +7,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,17 +35,6 @@ constexpr int PageHeight = 40;
 constexpr double Resolution = 150.0;
 constexpr Gdiplus::ARGB Red = 0xFFFF0000u;
 constexpr Gdiplus::ARGB White = 0xFFFFFFFFu;
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
-std::wstring Widen(const std::string& text)
-{
-    return std::wstring(text.begin(), text.end());
-}
 
 bool Near(Gdiplus::ARGB actual, Gdiplus::ARGB expected, int tolerance)
 {
@@ -184,7 +171,7 @@ TEST_F(CanvasViewExportTest, EveryImageFormatIsWrittenAndReadsBack)
     }
     // The BMP depth is the one asked for, in the file itself.
     for (const int depth : {16, 24, 32}) {
-        const std::string bmp = ReadFile(out.PathOf("logo" + std::to_string(depth) + ".bmp"));
+        const std::string bmp = ReadFileBytes(out.PathOf("logo" + std::to_string(depth) + ".bmp"));
         ASSERT_GT(bmp.size(), 54u);
         BITMAPINFOHEADER info;
         std::memcpy(&info, bmp.data() + sizeof(BITMAPFILEHEADER), sizeof(info));
@@ -261,14 +248,14 @@ TEST_F(CanvasViewExportTest, AFailedExportChangesNeitherTheDocumentNorTheOldFile
     for (const ExportSettings& settings : failing)
         EXPECT_EQ(0, view.Export(settings)) << settings.path;
 
-    EXPECT_EQ(old, ReadFile(out.PathOf("logo.png")));
+    EXPECT_EQ(old, ReadFileBytes(out.PathOf("logo.png")));
     EXPECT_EQ(std::vector<std::string>{"logo.png"}, FileNamesIn(out.Path(), "*"));
     EXPECT_TRUE(before == DocumentBytes());
     EXPECT_TRUE(shownMessages.empty());
 
     // A good export replaces the old file whole.
     ASSERT_EQ(1, view.Export(Settings(ExportFormat::Png, "logo.png")));
-    EXPECT_EQ(0, ReadFile(out.PathOf("logo.png")).find("\x89PNG"));
+    EXPECT_EQ(0, ReadFileBytes(out.PathOf("logo.png")).find("\x89PNG"));
     EXPECT_TRUE(before == DocumentBytes());
 }
 
@@ -283,13 +270,13 @@ TEST_F(CanvasViewExportTest, PdfHoldsTheExportedJpegOnAPageOfTheLogosSize)
     const std::string temp = program.TempFolderPath();
     const std::vector<std::string> jpegs = FileNamesIn(temp, "PDF*.tmp");
     ASSERT_EQ(1u, jpegs.size());
-    const std::string jpeg = ReadFile(temp + "\\" + jpegs[0]);
+    const std::string jpeg = ReadFileBytes(temp + "\\" + jpegs[0]);
     ASSERT_EQ(0u, jpeg.find("\xFF\xD8"));
     Gdiplus::Bitmap picture(Widen(temp + "\\" + jpegs[0]).c_str());
     EXPECT_EQ(120u, picture.GetWidth());
     EXPECT_EQ(80u, picture.GetHeight());
 
-    const std::string pdf = ReadFile(out.PathOf("logo.pdf"));
+    const std::string pdf = ReadFileBytes(out.PathOf("logo.pdf"));
     ASSERT_EQ(0u, pdf.find("%PDF-"));
     const size_t stream = pdf.find("/DCTDecode /Length " + std::to_string(jpeg.size()) + " >>\nstream\n");
     ASSERT_NE(std::string::npos, stream);
@@ -322,7 +309,7 @@ TEST_F(CanvasViewExportTest, PdfWithoutAUsableLibrarySaysSoAndWritesNothing)
         ASSERT_EQ(c.library != nullptr, program.HasLibrary()) << c.name;
         EXPECT_EQ(0, view.Export(Settings(ExportFormat::Pdf, "logo.pdf"))) << c.name;
         EXPECT_EQ(std::vector<std::string>{c.message}, shownMessages) << c.name;
-        EXPECT_EQ("old", ReadFile(out.PathOf("logo.pdf"))) << c.name;
+        EXPECT_EQ("old", ReadFileBytes(out.PathOf("logo.pdf"))) << c.name;
         EXPECT_EQ(std::vector<std::string>{"logo.pdf"}, FileNamesIn(out.Path(), "*")) << c.name;
     }
 }
@@ -346,7 +333,7 @@ TEST_F(CanvasViewExportTest, PrintImageIsANewPngOfThePageInTheTemporaryFolder)
     Gdiplus::Color hole;
     ASSERT_EQ(Gdiplus::Ok, read.GetPixel(45, 20, &hole));
     EXPECT_EQ(0, hole.GetA());
-    EXPECT_EQ(0, ReadFile(first).find("\x89PNG"));
+    EXPECT_EQ(0, ReadFileBytes(first).find("\x89PNG"));
 
     // A failed render leaves no file and no path.
     view.page.Record().width = 0;

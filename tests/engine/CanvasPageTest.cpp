@@ -50,14 +50,6 @@ std::wstring GetPath(const PageRecord& record)
     return field;
 }
 
-std::string ReadFileBytes(const std::wstring& path)
-{
-    GrowArray<uint8_t> bytes;
-    if (!ReadWholeFile(path.c_str(), bytes))
-        return "<unreadable>";
-    return std::string(reinterpret_cast<const char*>(bytes.GetData()), static_cast<size_t>(bytes.GetCount()));
-}
-
 COLORREF PageBitmapAt(const CanvasPage& page, int x, int y, BYTE* alpha = nullptr)
 {
     Gdiplus::Color color;

@@ -3,8 +3,6 @@
 #include <windows.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,12 +22,6 @@ struct ToolRun {
     DWORD exitCode = 0xFFFFFFFF;
     std::string output;
 };
-
-std::string ReadText(const std::string& path)
-{
-    std::ifstream in(path.c_str(), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // The document tool lies in the build folder, beside the program folder.
 std::string ToolPath()
@@ -71,7 +63,7 @@ protected:
         GetExitCodeProcess(process.hProcess, &run.exitCode);
         CloseHandle(process.hThread);
         CloseHandle(process.hProcess);
-        run.output = ReadText(outputPath);
+        run.output = ReadFileBytes(outputPath);
         return run;
     }
 
@@ -160,11 +152,11 @@ TEST_F(DocumentTool, ResaveWritesTheSameLogoOrATemplate)
 {
     SaveSample("sample.vtl");
     EXPECT_EQ(0u, RunTool("resave " + Quoted("sample.vtl") + " " + Quoted("again.vtl")).exitCode);
-    EXPECT_EQ(ReadText(folder.PathOf("sample.vtl")), ReadText(folder.PathOf("again.vtl")));
+    EXPECT_EQ(ReadFileBytes(folder.PathOf("sample.vtl")), ReadFileBytes(folder.PathOf("again.vtl")));
     EXPECT_EQ(0u, RunTool("resave " + Quoted("sample.vtl") + " " + Quoted("again.vtt") + " --template").exitCode);
     // The template names the pictures the opened logo wrote out, instead of
     // holding them.
-    EXPECT_LT(ReadText(folder.PathOf("again.vtt")).size(), ReadText(folder.PathOf("sample.vtl")).size());
+    EXPECT_LT(ReadFileBytes(folder.PathOf("again.vtt")).size(), ReadFileBytes(folder.PathOf("sample.vtl")).size());
 }
 
 TEST_F(DocumentTool, DocumentsThatCannotBeOpenedGiveOneErrorLine)

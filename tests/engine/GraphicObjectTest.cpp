@@ -31,11 +31,6 @@ ObjectRecord RecordIn(const std::vector<uint8_t>& bytes)
     return record;
 }
 
-std::wstring Wide(const std::string& text)
-{
-    return std::wstring(text.begin(), text.end());
-}
-
 std::wstring ImagePathOf(const ObjectRecord& record)
 {
     wchar_t path[BrushRecord::PathLength];
@@ -43,19 +38,10 @@ std::wstring ImagePathOf(const ObjectRecord& record)
     return path;
 }
 
-// The bytes of a file, empty when it cannot be read.
-std::string FileBytes(const std::wstring& path)
-{
-    GrowArray<uint8_t> bytes;
-    if (!ReadWholeFile(path.c_str(), bytes))
-        return std::string();
-    return std::string(bytes.begin(), bytes.end());
-}
-
 // Temporary files made while reading go into the test's folder.
 class TempFileScope {
 public:
-    explicit TempFileScope(const TempFolder& folder) { SetTempFileFolder(Wide(folder.Path()).c_str()); }
+    explicit TempFileScope(const TempFolder& folder) { SetTempFileFolder(Widen(folder.Path()).c_str()); }
     ~TempFileScope() { SetTempFileFolder(nullptr); }
 };
 
@@ -245,7 +231,7 @@ TEST(GraphicObjectTest, EmbeddingMovesAnImageBrushIntoTheFileAndBackIntoATempora
 
     ProbeObject object;
     object.Record().brush.kind = static_cast<int32_t>(BrushKind::Image);
-    object.Record().brush.SetImagePath(Wide(folder.PathOf("brush.png")).c_str());
+    object.Record().brush.SetImagePath(Widen(folder.PathOf("brush.png")).c_str());
 
     const std::vector<uint8_t> embedded = Saved(object, true);
     const ObjectRecord saved = RecordIn(embedded);
@@ -257,12 +243,12 @@ TEST(GraphicObjectTest, EmbeddingMovesAnImageBrushIntoTheFileAndBackIntoATempora
     MemorySource source(embedded.data(), embedded.size());
     ASSERT_TRUE(reread.Read(source));
     const std::wstring made = ImagePathOf(reread.Record());
-    EXPECT_EQ(made.rfind(Wide(folder.Path()), 0), 0u);
-    EXPECT_EQ(FileBytes(made), picture);
+    EXPECT_EQ(made.rfind(Widen(folder.Path()), 0), 0u);
+    EXPECT_EQ(ReadFileBytes(made), picture);
     EXPECT_EQ(reread.Record().brush.embeddedImageSize, 25);
 
     // A missing picture cannot be embedded.
-    object.Record().brush.SetImagePath(Wide(folder.PathOf("missing.png")).c_str());
+    object.Record().brush.SetImagePath(Widen(folder.PathOf("missing.png")).c_str());
     MemorySink sink;
     EXPECT_FALSE(object.Write(sink, true));
 }

@@ -32,14 +32,6 @@ std::wstring PathOf(const ImageObject& object)
     return path;
 }
 
-std::string ReadFileBytes(const std::wstring& path)
-{
-    GrowArray<uint8_t> bytes;
-    if (!ReadWholeFile(path.c_str(), bytes))
-        return "<unreadable>";
-    return std::string(reinterpret_cast<const char*>(bytes.GetData()), static_cast<size_t>(bytes.GetCount()));
-}
-
 std::vector<uint8_t> WriteObject(const GraphicObject& object, bool embed)
 {
     return WrittenBytes([&](ByteSink& sink) { return object.Write(sink, embed); });

@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "PeHeader.h"
+#include "TempFolder.h"
 #include "TestPluginFolder.h"
 
 namespace {
@@ -34,11 +33,7 @@ std::vector<uint8_t> Head(uint32_t offset, const char* signature, uint16_t machi
 // 32-bit and the 64-bit layout); empty when the file cannot be read.
 class ExportReader {
 public:
-    explicit ExportReader(const std::string& windowsPath)
-    {
-        std::ifstream file(windowsPath, std::ios::binary);
-        bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    }
+    explicit ExportReader(const std::string& windowsPath) : bytes(ReadFileBytes(windowsPath)) {}
 
     std::vector<std::string> Names() const
     {
@@ -88,7 +83,7 @@ private:
         return 0;
     }
 
-    std::vector<char> bytes;
+    std::string bytes;
 };
 
 constexpr uint16_t dll = 0x2102;

@@ -49,11 +49,6 @@ std::string MakeSolidBmpFile(int width, int height, COLORREF color)
     return MakeBmpFile(width, height, [color](int, int) { return color; });
 }
 
-std::wstring Widen(const std::string& text)
-{
-    return std::wstring(text.begin(), text.end());
-}
-
 std::vector<uint8_t> ToVector(const uint8_t* bytes, int32_t count)
 {
     return count > 0 ? std::vector<uint8_t>(bytes, bytes + count) : std::vector<uint8_t>();

@@ -17,9 +17,6 @@ std::string MakeBmpFile(int width, int height, const PixelColor& color);
 // A picture of one colour.
 std::string MakeSolidBmpFile(int width, int height, COLORREF color);
 
-// Plain ASCII text as UTF-16 (test paths under %TEMP%).
-std::wstring Widen(const std::string& text);
-
 // What a byte sink collected, as a vector.
 std::vector<uint8_t> ToVector(const uint8_t* bytes, int32_t count);
 

@@ -1,7 +1,6 @@
 #include <windows.h>
 
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -12,24 +11,13 @@
 
 namespace {
 
-std::wstring Wide(const std::string& text)
-{
-    return std::wstring(text.begin(), text.end());
-}
-
-std::string Contents(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
 } // namespace
 
 TEST(ReplacingFile, TheTargetChangesOnlyOnCommit)
 {
     TempFolder folder;
     ASSERT_TRUE(folder.WriteBytes("logo.png", "old"));
-    const std::wstring target = Wide(folder.PathOf("logo.png"));
+    const std::wstring target = Widen(folder.PathOf("logo.png"));
     const std::string fresh = "a new file, written in two pieces";
     enum class End { Commit, Abandon, CloseOnly, WriteAfterClose };
     const struct {
@@ -47,10 +35,10 @@ TEST(ReplacingFile, TheTargetChangesOnlyOnCommit)
         {
             ReplacingFile part(target.c_str(), L"TST");
             ASSERT_TRUE(part.IsReady()) << c.name;
-            EXPECT_EQ(0, std::wstring(part.PartPath()).find(Wide(folder.PathOf("TST")))) << c.name;
+            EXPECT_EQ(0, std::wstring(part.PartPath()).find(Widen(folder.PathOf("TST")))) << c.name;
             ASSERT_TRUE(part.Write(fresh.data(), 12)) << c.name;
             ASSERT_TRUE(part.Write(fresh.data() + 12, fresh.size() - 12)) << c.name;
-            EXPECT_EQ("old", Contents(folder.PathOf("logo.png"))) << c.name;
+            EXPECT_EQ("old", ReadFileBytes(folder.PathOf("logo.png"))) << c.name;
             if (c.end == End::Commit) {
                 EXPECT_TRUE(part.Commit()) << c.name;
             }
@@ -61,7 +49,7 @@ TEST(ReplacingFile, TheTargetChangesOnlyOnCommit)
                 EXPECT_FALSE(part.Write("x", 1)) << c.name;
             }
         }
-        EXPECT_EQ(c.expected, Contents(folder.PathOf("logo.png"))) << c.name;
+        EXPECT_EQ(c.expected, ReadFileBytes(folder.PathOf("logo.png"))) << c.name;
         EXPECT_EQ(std::vector<std::string>{"logo.png"}, FileNamesIn(folder.Path())) << c.name;
     }
 }
@@ -69,20 +57,20 @@ TEST(ReplacingFile, TheTargetChangesOnlyOnCommit)
 TEST(ReplacingFile, AnotherWriterMayFillThePartByItsPath)
 {
     TempFolder folder;
-    const std::wstring target = Wide(folder.PathOf("logo.pdf"));
+    const std::wstring target = Widen(folder.PathOf("logo.pdf"));
     ReplacingFile part(target.c_str(), L"TST");
     ASSERT_TRUE(part.IsReady());
     ASSERT_TRUE(part.Close());
     std::ofstream(part.PartPath(), std::ios::binary) << "%PDF";
     ASSERT_TRUE(part.Commit());
     EXPECT_FALSE(part.Commit());
-    EXPECT_EQ("%PDF", Contents(folder.PathOf("logo.pdf")));
+    EXPECT_EQ("%PDF", ReadFileBytes(folder.PathOf("logo.pdf")));
 }
 
 TEST(ReplacingFile, NoPartIsMadeWhereTheFolderCannotHoldOne)
 {
     TempFolder folder;
-    const std::wstring missingFolder = Wide(folder.PathOf("missing\\logo.png"));
+    const std::wstring missingFolder = Widen(folder.PathOf("missing\\logo.png"));
     const std::wstring tooLong = L"C:\\" + std::wstring(250, L'a') + L"\\logo.png";
     for (const std::wstring& target : {missingFolder, tooLong}) {
         ReplacingFile part(target.c_str(), L"TST");

@@ -10,11 +10,6 @@
 
 namespace {
 
-std::wstring Wide(const std::string& text)
-{
-    return std::wstring(text.begin(), text.end());
-}
-
 bool StartsWith(const std::wstring& text, const std::wstring& start)
 {
     return text.compare(0, start.size(), start) == 0;
@@ -32,17 +27,17 @@ TEST(TempFilesTest, WrittenFilesGoIntoTheChosenFolderAndReadBackWhole)
 {
     TempFolder folder;
     ASSERT_TRUE(folder.IsReady());
-    SetTempFileFolder(Wide(folder.Path()).c_str());
+    SetTempFileFolder(Widen(folder.Path()).c_str());
     wchar_t path[TempPathLength];
     const bool written = WriteTempFile(path, BytesOf("embedded picture"));
     SetTempFileFolder(nullptr);
     ASSERT_TRUE(written);
-    EXPECT_TRUE(StartsWith(path, Wide(folder.PathOf("LGO"))));
+    EXPECT_TRUE(StartsWith(path, Widen(folder.PathOf("LGO"))));
 
     GrowArray<uint8_t> back;
     ASSERT_TRUE(ReadWholeFile(path, back));
     EXPECT_EQ(std::string(back.begin(), back.end()), "embedded picture");
-    EXPECT_FALSE(ReadWholeFile(Wide(folder.PathOf("missing.bin")).c_str(), back));
+    EXPECT_FALSE(ReadWholeFile(Widen(folder.PathOf("missing.bin")).c_str(), back));
     EXPECT_EQ(back.GetCount(), 0);
 }
 
@@ -55,7 +50,7 @@ TEST(TempFilesTest, WithoutAChosenFolderTheProgramsTempFolderIsMadeAndUsed)
     wchar_t path[TempPathLength];
     ASSERT_TRUE(MakeTempFileName(path));
     const std::string own = "UI\\Temp\\" + std::to_string(GetCurrentProcessId()) + "\\LGO";
-    EXPECT_TRUE(StartsWith(path, Wide(folder.PathOf(own))));
+    EXPECT_TRUE(StartsWith(path, Widen(folder.PathOf(own))));
     EXPECT_NE(GetFileAttributesW(path), INVALID_FILE_ATTRIBUTES);
 }
 
@@ -63,7 +58,7 @@ TEST(TempFilesTest, AnUnusableFolderFallsBackToTheSystemsTemporaryFolder)
 {
     TempFolder folder;
     ASSERT_TRUE(folder.IsReady());
-    SetTempFileFolder(Wide(folder.PathOf("no such folder")).c_str());
+    SetTempFileFolder(Widen(folder.PathOf("no such folder")).c_str());
     wchar_t path[TempPathLength];
     const bool made = MakeTempFileName(path);
     SetTempFileFolder(nullptr);

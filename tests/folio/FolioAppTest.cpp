@@ -161,7 +161,7 @@ protected:
         }
     }
 
-    std::wstring PathOf(const char* name) const { return Widen(folder.PathOf(name)); }
+    std::wstring PathOf(const char* name) const { return AnsiToWide(folder.PathOf(name)); }
 
     bool StartOn(const std::wstring& arguments)
     {

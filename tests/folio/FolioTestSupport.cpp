@@ -43,7 +43,7 @@ bool WritePicture(const std::wstring& path, int width, int height, float dpi)
     return FindEncoder(L"image/png", png) && picture.Save(path.c_str(), &png, nullptr) == Gdiplus::Ok;
 }
 
-std::wstring Widen(const std::string& text)
+std::wstring AnsiToWide(const std::string& text)
 {
     if (text.empty())
         return {};

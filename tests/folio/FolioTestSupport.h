@@ -7,4 +7,5 @@
 // in its bottom half. False when GDI+ could not write it.
 bool WritePicture(const std::wstring& path, int width, int height, float dpi);
 
-std::wstring Widen(const std::string& text);
+// Text from the ANSI file functions as UTF-16, through the active code page.
+std::wstring AnsiToWide(const std::string& text);

@@ -1,8 +1,9 @@
 #include "PostScriptPage.h"
 
 #include <cstdio>
-#include <fstream>
 #include <sstream>
+
+#include "TempFolder.h"
 
 namespace {
 
@@ -86,10 +87,7 @@ long PostScriptPage::MiddleOfRow(int row) const
 
 PostScriptPage ReadPostScriptPage(const std::wstring& path)
 {
-    std::ifstream file(path.c_str(), std::ios::binary);
-    std::stringstream content;
-    content << file.rdbuf();
-    const std::string ps = content.str();
+    const std::string ps = ReadFileBytes(path);
     PostScriptPage page;
     page.pages = CountOf(ps, "%%Page:");
     page.landscape = ps.find("%%Orientation: Landscape") != std::string::npos;

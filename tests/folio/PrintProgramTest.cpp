@@ -62,12 +62,12 @@ TEST(PrintProgramTest, StartsOnAPictureWhosePathHasBlanksAndCloses)
     ASSERT_NE(programDir, nullptr);
     TempFolder folder;
     ASSERT_TRUE(folder.IsReady());
-    const std::wstring picture = Widen(folder.PathOf("my logo 1.png"));
+    const std::wstring picture = AnsiToWide(folder.PathOf("my logo 1.png"));
     ASSERT_TRUE(WritePicture(picture, 400, 300, 96.0f));
     RegDeleteTreeW(HKEY_CURRENT_USER, ProgramKey);
 
     // As the editor starts it: the path unquoted as the whole argument.
-    const std::wstring program = Widen(programDir) + L"\\Print.exe";
+    const std::wstring program = AnsiToWide(programDir) + L"\\Print.exe";
     std::wstring commandLine = L"\"" + program + L"\" " + picture;
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;

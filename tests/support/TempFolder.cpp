@@ -2,6 +2,9 @@
 
 #include <windows.h>
 
+#include <fstream>
+#include <iterator>
+
 namespace
 {
 void RemoveTree(const std::string& folder)
@@ -27,6 +30,13 @@ void RemoveTree(const std::string& folder)
         FindClose(search);
     }
     RemoveDirectoryA(folder.c_str());
+}
+
+template <typename Char>
+std::string ReadBytesAt(const Char* path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 }
 
@@ -100,4 +110,19 @@ std::vector<std::string> FileNamesIn(const std::string& folder, const std::strin
     } while (FindNextFileA(search, &entry));
     FindClose(search);
     return names;
+}
+
+std::string ReadFileBytes(const std::string& path)
+{
+    return ReadBytesAt(path.c_str());
+}
+
+std::string ReadFileBytes(const std::wstring& path)
+{
+    return ReadBytesAt(path.c_str());
+}
+
+std::wstring Widen(const std::string& text)
+{
+    return std::wstring(text.begin(), text.end());
 }

@@ -30,3 +30,11 @@ private:
 // The names of the files and folders in folder that match the wildcard
 // pattern, without "." and "..".
 std::vector<std::string> FileNamesIn(const std::string& folder, const std::string& pattern = "*");
+
+// The whole file as bytes; empty when it cannot be read.
+std::string ReadFileBytes(const std::string& path);
+std::string ReadFileBytes(const std::wstring& path);
+
+// Plain ASCII text, such as a test path under %TEMP%, as UTF-16: each byte
+// becomes one character.
+std::wstring Widen(const std::string& text);

@@ -6,18 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 #include <string>
 
 namespace {
-
-std::string ReadFile(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 void WriteFile(const std::string& path, const std::string& text)
 {
@@ -47,8 +38,8 @@ TEST_F(IniStoreTest, SettingsLiveInTheApplicationsIniBesideTheProgram)
     EXPECT_EQ(200, width);
 
     settings.WriteInt("Settings", "settingsWindowWidth", -5);
-    EXPECT_NE(std::string::npos, ReadFile(folder.PathOf("Vantorel.ini")).find("[Settings]"));
-    EXPECT_NE(std::string::npos, ReadFile(folder.PathOf("Vantorel.ini")).find("settingsWindowWidth=-5"));
+    EXPECT_NE(std::string::npos, ReadFileBytes(folder.PathOf("Vantorel.ini")).find("[Settings]"));
+    EXPECT_NE(std::string::npos, ReadFileBytes(folder.PathOf("Vantorel.ini")).find("settingsWindowWidth=-5"));
     EXPECT_TRUE(IniStore(IniStoreKind::Settings).ReadInt("Settings", "settingsWindowWidth", &width));
     EXPECT_EQ(-5, width);
 }
