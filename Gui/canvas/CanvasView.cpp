@@ -118,8 +118,12 @@ LRESULT CanvasView::OnSize(WindowMessage*)
 {
     if (!::GetClientRect(hwnd, &clientRect))
         SetRectEmpty(&clientRect);
-    clientWidth = clientRect.right - clientRect.left;
-    clientHeight = clientRect.bottom - clientRect.top;
+    const int32_t width = clientRect.right - clientRect.left;
+    const int32_t height = clientRect.bottom - clientRect.top;
+    if (width != clientWidth || height != clientHeight)
+        backBuffer.Reset();
+    clientWidth = width;
+    clientHeight = height;
     LayOutScrollBars(false);
     return 0;
 }
@@ -213,8 +217,9 @@ void CanvasView::DocumentChanged()
 void CanvasView::PaintBuffered(HDC dc)
 {
     MemoryDC memory(dc);
-    GdiBitmap bitmap(memory ? CreateCompatibleBitmap(dc, clientWidth, clientHeight) : nullptr);
-    ObjectSelection selection(memory.Get(), bitmap.Get());
+    if (memory && !backBuffer)
+        backBuffer.Reset(CreateCompatibleBitmap(dc, clientWidth, clientHeight));
+    ObjectSelection selection(memory.Get(), backBuffer.Get());
     if (!selection.IsSelected()) {
         PaintClient(dc);
         return;
