@@ -16,6 +16,7 @@
 #include "ObjectSelection.h"
 #include "PlatformHooks.h"
 #include "RulerDrawing.h"
+#include "SavedDC.h"
 #include "ShellRefresh.h"
 #include "StatusText.h"
 #include "SystemUtilities.h"
@@ -29,24 +30,6 @@ const char* const CannotCreateGraphicsText = "Cannot create graphics";
 const char* const CannotPrepareCanvasText = "Can not prepare canvas";
 const char* const BusyNoticeText = "Building logo...";
 constexpr COLORREF XorPenColor = 0xAAAAAA;
-
-// Keeps the DC's clip and state for one scope.
-class SavedDcState
-{
-public:
-    explicit SavedDcState(HDC dc) : dc_(dc), saved_(SaveDC(dc)) {}
-    ~SavedDcState()
-    {
-        if (saved_)
-            RestoreDC(dc_, saved_);
-    }
-    SavedDcState(const SavedDcState&) = delete;
-    SavedDcState& operator=(const SavedDcState&) = delete;
-
-private:
-    HDC dc_;
-    int saved_;
-};
 
 } // namespace
 
@@ -266,7 +249,7 @@ void CanvasView::DrawPage(HDC dc)
         // The frame lies just outside the page, so that the page keeps every pixel.
         graphics.DrawRectangle(&frame, x0 - 1, y0 - 1, pageRect.right - x0 + 1, pageRect.bottom - y0 + 1);
     }
-    SavedDcState state(dc);
+    SavedDC state(dc);
     IntersectClipRect(dc, pageRect.left, pageRect.top, pageRect.right, pageRect.bottom);
     // A page picture that cannot be loaded leaves the page's fill, as CanvasPage keeps it.
     page.DrawBackgroundImage(dc, pageRect);
@@ -470,7 +453,7 @@ void CanvasView::DrawOffPageOutlines(const FrameArray& frameArray, HDC dc)
     if (!target || !xorPen)
         return;
     const IntRect pageArea = PageIntRect();
-    SavedDcState state(target);
+    SavedDC state(target);
     ExcludeClipRect(target, pageRect.left, pageRect.top, pageRect.right, pageRect.bottom);
     const int32_t count = FramedObjectCount(objects, frameArray);
     for (int32_t i = 0; i < count; ++i) {
