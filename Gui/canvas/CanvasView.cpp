@@ -16,6 +16,7 @@
 #include "ObjectSelection.h"
 #include "PlatformHooks.h"
 #include "RulerDrawing.h"
+#include "SavedDC.h"
 #include "ShellRefresh.h"
 #include "StatusText.h"
 #include "SystemUtilities.h"
@@ -29,24 +30,6 @@ const char* const CannotCreateGraphicsText = "Cannot create graphics";
 const char* const CannotPrepareCanvasText = "Can not prepare canvas";
 const char* const BusyNoticeText = "Building logo...";
 constexpr COLORREF XorPenColor = 0xAAAAAA;
-
-// Keeps the DC's clip and state for one scope.
-class SavedDcState
-{
-public:
-    explicit SavedDcState(HDC dc) : dc_(dc), saved_(SaveDC(dc)) {}
-    ~SavedDcState()
-    {
-        if (saved_)
-            RestoreDC(dc_, saved_);
-    }
-    SavedDcState(const SavedDcState&) = delete;
-    SavedDcState& operator=(const SavedDcState&) = delete;
-
-private:
-    HDC dc_;
-    int saved_;
-};
 
 } // namespace
 
@@ -118,8 +101,12 @@ LRESULT CanvasView::OnSize(WindowMessage*)
 {
     if (!::GetClientRect(hwnd, &clientRect))
         SetRectEmpty(&clientRect);
-    clientWidth = clientRect.right - clientRect.left;
-    clientHeight = clientRect.bottom - clientRect.top;
+    const int32_t width = clientRect.right - clientRect.left;
+    const int32_t height = clientRect.bottom - clientRect.top;
+    if (width != clientWidth || height != clientHeight)
+        backBuffer.Reset();
+    clientWidth = width;
+    clientHeight = height;
     LayOutScrollBars(false);
     return 0;
 }
@@ -213,8 +200,9 @@ void CanvasView::DocumentChanged()
 void CanvasView::PaintBuffered(HDC dc)
 {
     MemoryDC memory(dc);
-    GdiBitmap bitmap(memory ? CreateCompatibleBitmap(dc, clientWidth, clientHeight) : nullptr);
-    ObjectSelection selection(memory.Get(), bitmap.Get());
+    if (memory && !backBuffer)
+        backBuffer.Reset(CreateCompatibleBitmap(dc, clientWidth, clientHeight));
+    ObjectSelection selection(memory.Get(), backBuffer.Get());
     if (!selection.IsSelected()) {
         PaintClient(dc);
         return;
@@ -261,7 +249,7 @@ void CanvasView::DrawPage(HDC dc)
         // The frame lies just outside the page, so that the page keeps every pixel.
         graphics.DrawRectangle(&frame, x0 - 1, y0 - 1, pageRect.right - x0 + 1, pageRect.bottom - y0 + 1);
     }
-    SavedDcState state(dc);
+    SavedDC state(dc);
     IntersectClipRect(dc, pageRect.left, pageRect.top, pageRect.right, pageRect.bottom);
     // A page picture that cannot be loaded leaves the page's fill, as CanvasPage keeps it.
     page.DrawBackgroundImage(dc, pageRect);
@@ -465,7 +453,7 @@ void CanvasView::DrawOffPageOutlines(const FrameArray& frameArray, HDC dc)
     if (!target || !xorPen)
         return;
     const IntRect pageArea = PageIntRect();
-    SavedDcState state(target);
+    SavedDC state(target);
     ExcludeClipRect(target, pageRect.left, pageRect.top, pageRect.right, pageRect.bottom);
     const int32_t count = FramedObjectCount(objects, frameArray);
     for (int32_t i = 0; i < count; ++i) {

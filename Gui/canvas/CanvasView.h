@@ -381,6 +381,8 @@ private:
 
     PageDib pageDib;
     GdiPen xorPen;
+    // The client-size bitmap painting goes through, kept until the size changes.
+    GdiBitmap backBuffer;
     RECT pageRect = {};
     HDC windowDc = nullptr;
     CanvasScrollHost* scrollHost = nullptr;

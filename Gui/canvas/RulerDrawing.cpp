@@ -32,22 +32,26 @@ private:
 };
 
 void DrawTopRuler(DrawContext& dc, const RulerLayout& layout, const RECT& ruler, int32_t height,
-                  const LOGFONTA& font)
+                  const LOGFONTA& font, bool ticks)
 {
+    GdiFont labelFont(CreateFontIndirectA(&font));
+    ObjectSelection selection(dc.hdc, labelFont.Get());
+    TextModeScope mode(dc, LabelColor, TRANSPARENT);
     ForEachRulerTick(layout.step, layout.stepScreen, layout.offsetX, layout.firstX, layout.countX, height,
                      [&](const RulerTick& tick) {
                          const int x = tick.position + ruler.left;
                          if (tick.labelled) {
                              char label[LabelLength];
                              FormatRulerLabel(label, sizeof(label), tick.value, layout.step.step);
-                             dc.TextOutWithLogFont(&font, x + LabelGap, ruler.top, label, LabelColor);
+                             dc.TextOut(x + LabelGap, ruler.top, label, 0);
                          }
-                         dc.Line(x, ruler.bottom, x, ruler.bottom - tick.length, RulerTickColor);
+                         if (ticks)
+                             dc.LineWithSelectedPen(x, ruler.bottom, x, ruler.bottom - tick.length);
                      });
 }
 
 void DrawLeftRuler(DrawContext& dc, const RulerLayout& layout, const RECT& ruler, int32_t width,
-                   const LOGFONTA& font)
+                   const LOGFONTA& font, bool ticks)
 {
     LOGFONTA upward = font;
     upward.lfEscapement = 900;
@@ -65,7 +69,8 @@ void DrawLeftRuler(DrawContext& dc, const RulerLayout& layout, const RECT& ruler
                              if (GetTextExtentPoint32A(dc.hdc, label, lstrlenA(label), &extent))
                                  dc.TextOut(ruler.left, y + extent.cx + LabelGap, label, 0);
                          }
-                         dc.Line(ruler.right, y, ruler.right - tick.length, y, RulerTickColor);
+                         if (ticks)
+                             dc.LineWithSelectedPen(ruler.right, y, ruler.right - tick.length, y);
                      });
 }
 
@@ -77,6 +82,8 @@ void DrawRulers(DrawContext& dc, const RulerView& view, const RECT& leftRuler, c
     if (!dc.hdc)
         return;
     const RulerLayout layout = LayoutRulers(view);
-    DrawTopRuler(dc, layout, topRuler, topHeight, font);
-    DrawLeftRuler(dc, layout, leftRuler, leftWidth, font);
+    GdiPen tickPen(CreatePen(PS_SOLID, 0, RulerTickColor));
+    ObjectSelection pen(dc.hdc, tickPen.Get());
+    DrawTopRuler(dc, layout, topRuler, topHeight, font, pen.IsSelected());
+    DrawLeftRuler(dc, layout, leftRuler, leftWidth, font, pen.IsSelected());
 }

@@ -2,8 +2,9 @@
 
 #include <cstring>
 
-#include "GdiUtilities.h"
+#include "GdiObject.h"
 #include "GrowArray.h"
+#include "ObjectSelection.h"
 #include "PageLayout.h"
 #include "TempFiles.h"
 
@@ -143,8 +144,14 @@ bool CanvasPage::DrawGrid(HDC dc, const RECT& rect, float zoom) const
     GrowArray<GridLine> lines;
     if (!LayoutGridLines(record_.width, record_.height, record_.gridSpacing, rect, zoom, lines))
         return false;
-    for (const GridLine& line : lines)
-        DrawDottedLine(dc, line.x1, line.y1, line.x2, line.y2, GridColor, 1);
+    GdiPen pen(CreatePen(PS_DOT, 1, GridColor));
+    ObjectSelection selection(dc, pen.Get());
+    if (!selection.IsSelected())
+        return true;
+    for (const GridLine& line : lines) {
+        MoveToEx(dc, line.x1, line.y1, nullptr);
+        LineTo(dc, line.x2, line.y2);
+    }
     return true;
 }
 

@@ -154,6 +154,13 @@ int DrawContext::Line(int x1, int y1, int x2, int y2, COLORREF color)
     return 1;
 }
 
+int DrawContext::LineWithSelectedPen(int x1, int y1, int x2, int y2)
+{
+    if (!hdc)
+        return 0;
+    return MoveToEx(hdc, x1, y1, nullptr) && LineTo(hdc, x2, y2) ? 1 : 0;
+}
+
 HGDIOBJ DrawContext::SelectObject(HGDIOBJ object)
 {
     return hdc ? ::SelectObject(hdc, object) : nullptr;

@@ -38,6 +38,9 @@ public:
     virtual int FillRect(const RECT* rect, COLORREF color);
     virtual int FillRectCoords(int left, int top, int right, int bottom, COLORREF color);
     virtual int Line(int x1, int y1, int x2, int y2, COLORREF color);
+    // Draws with the pen already selected, for callers that draw many lines
+    // with one pen.
+    int LineWithSelectedPen(int x1, int y1, int x2, int y2);
     virtual HGDIOBJ SelectObject(HGDIOBJ object);
 
     HDC hdc = nullptr;
