@@ -12,6 +12,10 @@ root=$(cd "$(dirname "$0")" && pwd)
 build="${VANTOREL_BUILD_DIR:-$root/build}"
 jobs=$(nproc)
 export WINEPREFIX="$build/wineprefix"
+# ccache, where installed, shares its results between checkouts of the tree and
+# keeps them across precompiled headers.
+export CCACHE_BASEDIR="$root"
+export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_file_ctime"
 
 packages=(g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix mingw-w64-tools
           wine64 xvfb xauth fonts-liberation fonts-dejavu-core googletest cmake

@@ -1,17 +1,39 @@
-# A subsystem is a static library of every source in its folder; new files are
-# picked up without editing any list.
+# A subsystem is a static library of every source below its folder; a concern
+# may keep its own subfolder (controls/, pages/, dialogs/, ...). New files and
+# folders are picked up without editing any list.
 function(vantorel_subsystem name dir)
-  file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.c)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.c)
+  vantorel_header_dirs(include_dirs ${dir})
   if(NOT sources)
     add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${dir})
+    target_include_directories(${name} INTERFACE ${include_dirs})
     target_link_libraries(${name} INTERFACE ${ARGN})
     return()
   endif()
   add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC ${dir})
+  target_include_directories(${name} PUBLIC ${include_dirs})
   target_compile_options(${name} PRIVATE ${VANTOREL_WARNINGS})
   target_link_libraries(${name} PUBLIC ${ARGN})
+  vantorel_precompile(${name})
+endfunction()
+
+# The folder and every subfolder below it that holds a header.
+function(vantorel_header_dirs out dir)
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${dir}/*.h)
+  set(dirs ${dir})
+  foreach(header IN LISTS headers)
+    get_filename_component(header_dir ${header} DIRECTORY)
+    list(APPEND dirs ${header_dir})
+  endforeach()
+  list(REMOVE_DUPLICATES dirs)
+  set(${out} ${dirs} PARENT_SCOPE)
+endfunction()
+
+# The Windows, GDI+ and standard headers nearly every file includes, compiled
+# once per target.
+function(vantorel_precompile target)
+  target_precompile_headers(${target} PRIVATE
+    "$<$<COMPILE_LANGUAGE:CXX>:${PROJECT_SOURCE_DIR}/cmake/Precompiled.h>")
 endfunction()
 
 # Copies a built program or library into the runnable program folder.
