@@ -5,6 +5,9 @@
 #   ./build.sh test        build both targets and run every test
 #   ./build.sh bench       build and run the benchmarks
 #   ./build.sh build       build both targets only
+#   ./build.sh check SUITE [FILTER]
+#                          build the 64-bit target and run one test suite,
+#                          optionally only the tests the gtest FILTER names
 #   ./build.sh vtldoc ARGS build and run the document tool (Linux paths work)
 set -euo pipefail
 
@@ -112,6 +115,16 @@ case "$command" in
     prepare_wine
     ctest --test-dir "$build/x86_64" --output-on-failure -j "$jobs"
     ;;
+  check)
+    [ $# -ge 1 ] || { echo "usage: $0 check SUITE [FILTER]" >&2; exit 2; }
+    install_missing "${packages[@]}"
+    configure_and_build x86_64 -DVANTOREL_RUN_TESTS=ON \
+      -DCMAKE_CROSSCOMPILING_EMULATOR="$root/tools/wine-run"
+    trap stop_wine_and_display EXIT
+    start_display
+    prepare_wine
+    GTEST_FILTER="${2:-*}" ctest --test-dir "$build/x86_64" --output-on-failure -R "^$1\$"
+    ;;
   run)
     install_missing "${packages[@]}"
     configure_and_build x86_64 -DVANTOREL_RUN_TESTS=ON \
@@ -155,7 +168,7 @@ case "$command" in
     exec "$root/tools/wine-run" "$build/x86_64/vtldoc.exe" "${args[@]}"
     ;;
   *)
-    echo "usage: $0 run [args] | test | bench | build | vtldoc ARGS" >&2
+    echo "usage: $0 run [args] | test | check SUITE [FILTER] | bench | build | vtldoc ARGS" >&2
     exit 2
     ;;
 esac
