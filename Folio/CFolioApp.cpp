@@ -7,7 +7,7 @@
 
 namespace {
 
-std::wstring PictureFailure(const PicturePath& picture)
+std::wstring PictureFailure(const PicturePath& picture, const std::string& reason)
 {
     switch (picture.status) {
     case PicturePathStatus::Empty: return L"No picture was named to print.";
@@ -15,7 +15,7 @@ std::wstring PictureFailure(const PicturePath& picture)
         return L"The picture path is longer than " + std::to_wstring(MaxPicturePathLength) + L" characters.";
     case PicturePathStatus::Ok: break;
     }
-    return L"Can not load the picture \"" + picture.path + L"\".";
+    return L"Can not load the picture \"" + picture.path + L"\": " + std::wstring(reason.begin(), reason.end()) + L".";
 }
 
 } // namespace
@@ -32,7 +32,8 @@ bool CFolioApp::InitInstance(std::wstring_view arguments)
     InitCommonControlsEx(&controls);
 
     const PicturePath picture = PicturePathFrom(arguments);
-    const bool loaded = picture.status == PicturePathStatus::Ok && m_pImage.Load(picture.path);
+    std::string reason;
+    const bool loaded = picture.status == PicturePathStatus::Ok && m_pImage.Load(picture.path.c_str(), reason);
 
     SetRegistryKey(registryKey_);
     LoadStdProfileSettings(4);
@@ -44,7 +45,7 @@ bool CFolioApp::InitInstance(std::wstring_view arguments)
     if (loaded)
         AddToRecentFileList(picture.path);
     else
-        ShowMessage(nullptr, PictureFailure(picture));
+        ShowMessage(nullptr, PictureFailure(picture, reason));
 
     frame_ = std::make_unique<CMainFrame>(*this);
     if (!frame_->Create()) {

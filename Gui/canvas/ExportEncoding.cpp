@@ -8,6 +8,7 @@
 #include "BitmapLock.h"
 #include "BmpEncoder.h"
 #include "DataFolders.h"
+#include "GlobalLockScope.h"
 #include "PaletteQuantiser.h"
 
 namespace {
@@ -29,25 +30,6 @@ public:
 
 private:
     IStream* stream_ = nullptr;
-};
-
-// Owns a lock of a global memory block.
-class GlobalLockScope {
-public:
-    explicit GlobalLockScope(HGLOBAL memory) : memory_(memory), data_(GlobalLock(memory)) {}
-    ~GlobalLockScope()
-    {
-        if (data_)
-            GlobalUnlock(memory_);
-    }
-    GlobalLockScope(const GlobalLockScope&) = delete;
-    GlobalLockScope& operator=(const GlobalLockScope&) = delete;
-
-    const uint8_t* Data() const { return static_cast<const uint8_t*>(data_); }
-
-private:
-    HGLOBAL memory_;
-    void* data_;
 };
 
 bool CopyStream(IStream* stream, std::vector<uint8_t>& out)

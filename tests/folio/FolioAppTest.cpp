@@ -1,6 +1,7 @@
 #include "CFolioApp.h"
 #include "CFolioView.h"
 #include "CMainFrame.h"
+#include "DeclaredPictures.h"
 #include "FolioTestSupport.h"
 #include "Handles.h"
 #include "MessagePump.h"
@@ -258,14 +259,25 @@ TEST_F(FolioAppTest, LargePictureShrinksOnceOnItsOwn)
 
 TEST_F(FolioAppTest, PictureThatCannotBeLoadedIsNamedAndLeavesNothingToPrint)
 {
-    const std::wstring missing = PathOf("no such picture.png");
     ASSERT_TRUE(folder.WriteBytes("not a picture.png", "this is text"));
-    for (const std::wstring& path : {missing, PathOf("not a picture.png")}) {
-        SCOPED_TRACE(std::string(path.begin(), path.end()));
+    // The header claims a size whose pixels would not fit in memory; the
+    // decoder never sees it.
+    ASSERT_TRUE(folder.WriteBytes("huge.jpg", MakeDeclaredPicture(PictureKind::Jpeg, 65500, 65500)));
+    const struct {
+        const char* name;
+        const wchar_t* reason;
+    } cases[] = {
+        {"no such picture.png", L"the file cannot be read"},
+        {"not a picture.png", L"the picture is not a JPEG, PNG, GIF, BMP or TIFF file with a readable size"},
+        {"huge.jpg", L"the picture is 65500 x 65500 pixels, more than 20000 a side or 100 million in all"},
+    };
+    for (const auto& c : cases) {
+        const std::wstring path = PathOf(c.name);
+        SCOPED_TRACE(c.name);
         shownMessages.clear();
         ASSERT_TRUE(StartOn(path));
         ASSERT_EQ(shownMessages.size(), 1u);
-        EXPECT_EQ(shownMessages[0], L"Can not load the picture \"" + path + L"\".");
+        EXPECT_EQ(shownMessages[0], L"Can not load the picture \"" + path + L"\": " + c.reason + L".");
         Repaint();
         EXPECT_FALSE(IsEnabled(IDC_PRINT));
         EXPECT_FALSE(IsEnabled(IDC_STRETCH_TO_FIT));
