@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "BitmapLimits.h"
 #include "LengthUnits.h"
 #include "PropertyValues.h"
 
@@ -51,7 +52,7 @@ bool AreCanvasSettingsUsable(const CanvasSettings& settings)
         !InRange(settings.background, static_cast<int32_t>(BackgroundMode::White),
                  static_cast<int32_t>(BackgroundMode::Image)))
         return false;
-    if ((settings.showGrid || settings.snapToGrid) && !InRange(settings.gridSize, 1, PageRecord::MaxSide))
+    if ((settings.showGrid || settings.snapToGrid) && !InRange(settings.gridSize, 1, MaxBitmapSide))
         return false;
     PageRecord size;
     size.width = UnitsToPixels(settings, settings.width);

@@ -7,10 +7,9 @@
 // dialogs, documents and callers of the command channel, so they are checked
 // as a read page record is before they replace a page.
 
-// True when the settings make a page: a size of 1 .. PageRecord::MaxSide
-// pixels on each side at a finite, positive resolution, a known unit and
-// background, and a grid spacing of 1 .. MaxSide wherever the grid is shown
-// or snapped to.
+// True when the settings make a page: a size within the bitmap limits at a
+// finite, positive resolution, a known unit and background, and a grid
+// spacing of 1 .. MaxBitmapSide wherever the grid is shown or snapped to.
 bool AreCanvasSettingsUsable(const CanvasSettings& settings);
 
 // The page record the settings describe, built from zero; the settings are

@@ -35,8 +35,9 @@ bool ApplyEffect(Gdiplus::Bitmap* bitmap, const EffectRecord& record)
 {
     if (!IsBuiltInEffect(record.id))
         return true;
-    if (record.size < EffectRecord::MinimumSize(record.id))
-        return false;
+    // A record too short for its parameters is skipped like an unknown one.
+    if (!record.HoldsParameters())
+        return true;
     switch (record.GetId()) {
     case EffectId::Mean3x3:
         return ApplyMean3x3(bitmap);

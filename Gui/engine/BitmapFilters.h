@@ -9,12 +9,11 @@
 // bitmap as 32-bit ARGB, works in place and returns false, with no message,
 // when the lock, a scratch buffer or the unlock fails.
 
-// Applies one effect record of a built-in id. A record shorter than its id's
-// payload fails without reading past its block. An id that is not built in
-// (see IsBuiltInEffect) is skipped: the bitmap is left as it is and the
-// result is true, so that an effect of a newer program neither stops the
-// object's other effects nor its rendering; its record stays in the list and
-// is saved back unchanged.
+// Applies one effect record of a built-in id. An id that is not built in
+// (see IsBuiltInEffect), or a record shorter than its id's payload, is
+// skipped: the bitmap is left as it is and the result is true, so that such
+// a record neither stops the object's other effects nor its rendering; it
+// stays in the list and is saved back unchanged.
 bool ApplyEffect(Gdiplus::Bitmap* bitmap, const EffectRecord& record);
 // True for the ids 1 to 16 that ApplyEffect renders.
 bool IsBuiltInEffect(std::int32_t id);

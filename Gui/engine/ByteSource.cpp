@@ -1,5 +1,7 @@
 #include "ByteSource.h"
 
+#include "PictureHeader.h"
+
 bool ByteSource::ReadInt32(int32_t& value)
 {
     uint8_t bytes[4];
@@ -20,4 +22,18 @@ bool ByteSource::ReadEmbedded(int32_t size, GrowArray<uint8_t>& bytes)
     if (!bytes.SetSize(size, false, true))
         return false;
     return size == 0 || ReadExact(bytes.GetData(), static_cast<uint32_t>(size));
+}
+
+bool ByteSource::ReadEmbeddedPicture(int32_t size, GrowArray<uint8_t>& bytes)
+{
+    return ReadEmbedded(size, bytes) && AcceptPicture(bytes);
+}
+
+bool ByteSource::AcceptPicture(const GrowArray<uint8_t>& bytes)
+{
+    const PictureHeader header = ReadPictureHeader(bytes.GetData(), static_cast<size_t>(bytes.GetCount()));
+    if (!header.IsKnown() || header.FitsLimits())
+        return true;
+    NoteFailure(PictureRefusal(header, "a picture of the document").c_str());
+    return false;
 }

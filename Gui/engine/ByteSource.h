@@ -21,6 +21,14 @@ public:
     // past what is left, fails with PictureTooLarge before anything is
     // allocated; 0 gives an empty buffer.
     bool ReadEmbedded(int32_t size, GrowArray<uint8_t>& bytes);
+    // An embedded picture file, read whole as by ReadEmbedded. One whose
+    // header declares more pixels than a picture may have fails with the
+    // reason before anything decodes it; bytes of no known kind are kept
+    // (they fail when the picture is loaded).
+    bool ReadEmbeddedPicture(int32_t size, GrowArray<uint8_t>& bytes);
+    // False, noting the reason, for picture bytes whose header declares more
+    // pixels than a picture may have.
+    bool AcceptPicture(const GrowArray<uint8_t>& bytes);
 
     // Told why a reader gives up on the input, so that whoever opened it can
     // say so; a source that nobody asks ignores it. The text is copied.

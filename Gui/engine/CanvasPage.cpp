@@ -1,7 +1,9 @@
 #include "CanvasPage.h"
 
+#include <cstdio>
 #include <cstring>
 
+#include "BitmapLimits.h"
 #include "GdiObject.h"
 #include "GrowArray.h"
 #include "ObjectSelection.h"
@@ -95,7 +97,7 @@ CanvasPage::~CanvasPage() = default;
 void CanvasPage::Reset()
 {
     pageBitmap_.reset();
-    picture_.reset();
+    picture_.Release();
     fillBrush_.reset();
     backgroundFailed_ = false;
 }
@@ -112,7 +114,7 @@ bool CanvasPage::DrawBackgroundImage(HDC dc, const RECT& rect)
     if (backgroundFailed_)
         return false;
     if (!pageBitmap_ && !BuildBackgroundBitmap()) {
-        picture_.reset();
+        picture_.Release();
         backgroundFailed_ = true;
         return false;
     }
@@ -157,17 +159,10 @@ bool CanvasPage::DrawGrid(HDC dc, const RECT& rect, float zoom) const
 
 bool CanvasPage::LoadBackgroundPicture()
 {
-    picture_.reset();
     wchar_t path[PageRecord::PathLength];
     record_.GetBackgroundImagePath(path);
-    if (path[0] == L'\0')
-        return false;
-    picture_.reset(Gdiplus::Bitmap::FromFile(path, FALSE));
-    if (!IsGood(picture_) || picture_->GetWidth() == 0 || picture_->GetHeight() == 0) {
-        picture_.reset();
-        return false;
-    }
-    return true;
+    std::string reason;
+    return picture_.Load(path, reason);
 }
 
 bool CanvasPage::BuildBackgroundBitmap()
@@ -179,7 +174,7 @@ bool CanvasPage::BuildBackgroundBitmap()
         return false;
     // Kept only when laid out whole, so that no later draw finds half a picture.
     std::unique_ptr<Gdiplus::Bitmap> built(new Gdiplus::Bitmap(record_.width, record_.height, PixelFormat32bppARGB));
-    if (!IsGood(built) || !LayOutPicture(record_, *picture_, *built))
+    if (!IsGood(built) || !LayOutPicture(record_, *picture_.Bitmap(), *built))
         return false;
     pageBitmap_ = std::move(built);
     return true;
@@ -206,8 +201,16 @@ bool CanvasPage::Read(ByteSource& source)
     if (!source.ReadExact(&read, sizeof(read)))
         return false;
     read.TerminateStrings();
-    if (!read.HasValidSize())
+    if (!read.HasValidSize()) {
+        if (read.width > 0 && read.height > 0) {
+            char reason[128];
+            std::snprintf(reason, sizeof(reason), "the page is %ld x %ld pixels, more than %ld a side or %lld in all",
+                          static_cast<long>(read.width), static_cast<long>(read.height),
+                          static_cast<long>(MaxBitmapSide), static_cast<long long>(MaxBitmapPixels));
+            source.NoteFailure(reason);
+        }
         return false;
+    }
     // Read whenever a size is given, so that the objects after it are found;
     // only a picture background is kept.
     GrowArray<uint8_t> picture;
@@ -216,6 +219,8 @@ bool CanvasPage::Read(ByteSource& source)
     record_ = read;
     if (picture.GetCount() == 0 || !record_.useBackgroundImage)
         return true;
+    if (!source.AcceptPicture(picture))
+        return false;
     wchar_t path[TempPathLength];
     if (!WriteTempFile(path, picture))
         return false;

@@ -8,6 +8,7 @@
 #include "ByteSink.h"
 #include "ByteSource.h"
 #include "PageRecord.h"
+#include "PictureFile.h"
 
 // The page of the open document: its saved record and the pictures built
 // from it (the background picture as laid out on the page, the brush that
@@ -61,7 +62,7 @@ private:
 
     PageRecord record_;
     std::unique_ptr<Gdiplus::Bitmap> pageBitmap_;
-    std::unique_ptr<Gdiplus::Bitmap> picture_;
+    PictureFile picture_;
     std::unique_ptr<Gdiplus::Brush> fillBrush_;
     std::unique_ptr<Gdiplus::Bitmap> checkerboard_;
     bool backgroundFailed_ = false;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "BitmapFilters.h"
+#include "BitmapLimits.h"
 #include "CanvasPage.h"
 #include "GraphicObject.h"
 #include "Geometry.h"
@@ -64,7 +65,7 @@ std::unique_ptr<Gdiplus::Bitmap> RenderDocument(CanvasPage& page, ObjectList& ob
     const float scale = sizePercent / 100.0f;
     const int32_t width = std::max(1, RoundToInt(static_cast<float>(record.width) * scale));
     const int32_t height = std::max(1, RoundToInt(static_cast<float>(record.height) * scale));
-    if (!record.HasValidSize() || width > MaxRenderSide || height > MaxRenderSide)
+    if (!record.HasValidSize() || !FitsBitmapLimits(width, height))
         return nullptr;
 
     std::unique_ptr<Gdiplus::Bitmap> full = NewBitmap(record.width, record.height, whiteFill);

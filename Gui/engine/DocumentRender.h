@@ -8,8 +8,7 @@
 class CanvasPage;
 class ObjectList;
 
-// The largest export side and the percentages RenderDocument accepts.
-constexpr int32_t MaxRenderSide = 20000;
+// The percentages RenderDocument accepts.
 constexpr float MinRenderPercent = 1.0f;
 constexpr float MaxRenderPercent = 1000.0f;
 
@@ -18,7 +17,8 @@ constexpr float MaxRenderPercent = 1000.0f;
 // then every object in list order, at the page's size scaled by
 // sizePercent, with the canvas settings' resolution. Null when a bitmap
 // cannot be made, the background picture cannot be loaded, an object cannot
-// be drawn, or the percentage or the scaled size is out of range. The
+// be drawn, or the percentage or the scaled size is out of range (the
+// scaled bitmap is held to the bitmap limits as the page is). The
 // document's records stay as they were.
 std::unique_ptr<Gdiplus::Bitmap> RenderDocument(CanvasPage& page, ObjectList& objects, bool whiteFill,
                                                 float sizePercent);

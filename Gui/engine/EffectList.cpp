@@ -2,6 +2,16 @@
 
 #include <string.h>
 
+namespace {
+
+bool Refuse(ByteSource& source, const char* reason)
+{
+    source.NoteFailure(reason);
+    return false;
+}
+
+} // namespace
+
 EffectList::~EffectList()
 {
     Clear();
@@ -9,7 +19,15 @@ EffectList::~EffectList()
 
 EffectRecord* EffectList::Create(EffectId id, int32_t size)
 {
-    EffectRecord* record = EffectRecord::Allocate(static_cast<int32_t>(id), size);
+    // A new record always has room for its parameters.
+    if (size < EffectRecord::MinimumSize(static_cast<int32_t>(id)))
+        return nullptr;
+    return AppendNew(static_cast<int32_t>(id), size);
+}
+
+EffectRecord* EffectList::AppendNew(int32_t id, int32_t size)
+{
+    EffectRecord* record = EffectRecord::Allocate(id, size);
     if (record && !records_.Append(record)) {
         EffectRecord::Free(record);
         return nullptr;
@@ -58,8 +76,10 @@ EffectRecord* EffectList::FindNamed(const char* name) const
 
 EffectRecord* EffectList::FindOrCreate(EffectId id, int32_t size)
 {
-    if (EffectRecord* found = Find(id))
-        return found;
+    for (EffectRecord* record : records_) {
+        if (record->GetId() == id && record->HoldsParameters())
+            return record;
+    }
     EffectRecord* record = Create(id, size != 0 ? size : EffectRecord::DefaultSize(id));
     if (record)
         record->ZeroPayload();
@@ -117,23 +137,24 @@ bool EffectList::CopyFrom(const EffectList& other)
 // in whole, so that a damaged document never leaves half a list behind.
 bool EffectList::Read(ByteSource& source)
 {
+    const char* const invalid = "an effect record is not valid";
     int32_t count = 0;
-    if (!source.ReadInt32(count) || count < 0)
+    if (!source.ReadInt32(count))
         return false;
-    if (static_cast<uint64_t>(count) * EffectRecord::HeaderSize > source.Remaining())
-        return false;
+    if (count < 0 || static_cast<uint64_t>(count) * EffectRecord::HeaderSize > source.Remaining())
+        return Refuse(source, invalid);
     EffectList read;
     for (int32_t i = 0; i < count; ++i) {
         int32_t id = 0;
         int32_t size = 0;
         if (!source.ReadInt32(id) || !source.ReadInt32(size))
             return false;
-        if (size < EffectRecord::MinimumSize(id))
-            return false;
+        if (size < EffectRecord::HeaderSize)
+            return Refuse(source, invalid);
         const uint32_t payload = static_cast<uint32_t>(size - EffectRecord::HeaderSize);
         if (payload > source.Remaining())
-            return false;
-        EffectRecord* record = read.Create(static_cast<EffectId>(id), size);
+            return Refuse(source, invalid);
+        EffectRecord* record = read.AppendNew(id, size);
         if (!record)
             return false;
         if (!source.ReadExact(record->Bytes() + EffectRecord::HeaderSize, payload))

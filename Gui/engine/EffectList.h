@@ -31,8 +31,9 @@ public:
     EffectRecord* Find(EffectId id) const;
     // The first plug-in record whose file name matches, ignoring letter case.
     EffectRecord* FindNamed(const char* name) const;
-    // The first record of id, unchanged; else a new one at the end with a zero
-    // payload, of size bytes or of the id's default size when size is 0.
+    // The first record of id that holds its parameters, unchanged; else a new
+    // one at the end with a zero payload, of size bytes or of the id's
+    // default size when size is 0.
     EffectRecord* FindOrCreate(EffectId id, int32_t size);
 
     void Remove(EffectRecord* record);
@@ -46,13 +47,16 @@ public:
     void Swap(EffectList& other) { records_.Swap(other.records_); }
 
     // File form: int32 count, then each record's bytes. Read checks every
-    // count and size against the input and the ids' payloads; on failure the
-    // list is left as it was.
+    // count and size against the input; a record of 8 bytes or more is kept
+    // whatever its id's payload needs. On failure the list is left as it was
+    // and the source is told why.
     bool Read(ByteSource& source);
     bool Write(ByteSink& sink) const;
 
 private:
     int32_t IndexOfNamed(const char* name) const;
+    // Appends a new record of any size from the header's on.
+    EffectRecord* AppendNew(int32_t id, int32_t size);
 
     GrowArray<EffectRecord*> records_;
 };

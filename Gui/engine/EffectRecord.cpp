@@ -44,7 +44,7 @@ int32_t EffectRecord::MinimumSize(int32_t id)
 
 EffectRecord* EffectRecord::Allocate(int32_t id, int32_t size)
 {
-    if (size < MinimumSize(id))
+    if (size < HeaderSize)
         return nullptr;
     void* block = ::operator new(static_cast<size_t>(size), std::nothrow);
     if (!block)
@@ -52,7 +52,7 @@ EffectRecord* EffectRecord::Allocate(int32_t id, int32_t size)
     EffectRecord* record = static_cast<EffectRecord*>(block);
     record->id = id;
     record->size = size;
-    if (record->GetId() == EffectId::Plugin)
+    if (record->GetId() == EffectId::Plugin && size >= PluginParamsOffset)
         std::memset(record->Bytes() + PluginNameOffset, 0, PluginNameLength);
     return record;
 }

@@ -31,14 +31,18 @@ struct EffectRecord {
     // plug-ins, the header for unknown ids.
     static int32_t MinimumSize(int32_t id);
 
-    // A new record with its header set and its payload uninitialised; null
-    // when size is below MinimumSize(id) or memory runs out.
+    // A new record with its header set and its payload uninitialised (a
+    // plug-in's name zeroed); null when size is below the header or memory
+    // runs out. Documents may hold records shorter than their id's payload.
     static EffectRecord* Allocate(int32_t id, int32_t size);
     // A byte-for-byte copy; null when memory runs out.
     static EffectRecord* Duplicate(const EffectRecord& record);
     static void Free(EffectRecord* record);
 
     EffectId GetId() const { return static_cast<EffectId>(id); }
+    // Whether the record is long enough for the payload of its id; one that
+    // is not is kept and saved as it came, and skipped when rendering.
+    bool HoldsParameters() const { return size >= MinimumSize(id); }
     uint8_t* Bytes() { return reinterpret_cast<uint8_t*>(this); }
     const uint8_t* Bytes() const { return reinterpret_cast<const uint8_t*>(this); }
 

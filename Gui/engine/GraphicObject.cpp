@@ -5,6 +5,7 @@
 
 #include "AdjustmentMatrix.h"
 #include "BitmapFilters.h"
+#include "BitmapLimits.h"
 #include "BitmapLock.h"
 #include "FillBrushes.h"
 #include "Geometry.h"
@@ -126,7 +127,7 @@ void GraphicObject::ReleaseCaches()
     effectsBitmap.reset();
     baseBitmap.reset();
     fillBrush.reset();
-    brushImage.reset();
+    brushImage.Release();
 }
 
 void GraphicObject::ClearCachePointers()
@@ -169,7 +170,7 @@ bool GraphicObject::Read(ByteSource& source)
     BrushRecord& brush = record.brush;
     if (brush.GetKind() == BrushKind::Image && !brush.HasImagePath()) {
         GrowArray<uint8_t> bytes;
-        if (!source.ReadEmbedded(brush.embeddedImageSize, bytes))
+        if (!source.ReadEmbeddedPicture(brush.embeddedImageSize, bytes))
             return false;
         wchar_t path[TempPathLength];
         if (!WriteTempFile(path, bytes))
@@ -294,7 +295,7 @@ bool GraphicObject::CreateFrameBitmaps(int32_t width, int32_t height)
     baseBitmap.reset();
     finalBitmap.reset();
     frameRect = Gdiplus::Rect(0, 0, 0, 0);
-    if (width < 1 || height < 1 || width > MaxBitmapSide || height > MaxBitmapSide)
+    if (!FitsBitmapLimits(width, height))
         return false;
     finalBitmap = NewArgbBitmap(width, height);
     baseBitmap = NewArgbBitmap(width, height);
@@ -351,6 +352,9 @@ bool GraphicObject::ApplyEffects()
         return false;
     for (int32_t i = 0; i < effects.GetCount(); ++i) {
         EffectRecord* effect = effects.GetAt(i);
+        // Records too short for their parameters are kept but not rendered.
+        if (!effect->HoldsParameters())
+            continue;
         if (effect->GetId() == EffectId::Plugin) {
             // A plug-in that fails does not stop the other effects.
             if (PluginRenderHook::render)
@@ -380,7 +384,7 @@ bool GraphicObject::BuildShadow()
     const int32_t width = static_cast<int32_t>(finalBitmap->GetWidth());
     const int32_t height = static_cast<int32_t>(finalBitmap->GetHeight());
     int32_t pad = 0;
-    if (!ShadowPixels::Padding(record.shadowRadius, width, height, MaxBitmapSide, pad))
+    if (!ShadowPixels::Padding(record.shadowRadius, width, height, pad))
         return false;
     shadowRect = Gdiplus::Rect(0, 0, width + 4 * pad, height + 4 * pad);
 
@@ -445,7 +449,7 @@ bool GraphicObject::CreateFillBrush()
         brush.GetImagePath(path);
         if (!LoadBrushImage(path))
             return false;
-        fillBrush = FillBrushes::Texture(brushImage.get(), brush.tiled != 0, width, height);
+        fillBrush = FillBrushes::Texture(brushImage.Bitmap(), brush.tiled != 0, width, height);
         break;
     }
     default:
@@ -457,17 +461,16 @@ bool GraphicObject::CreateFillBrush()
 bool GraphicObject::LoadBrushImage(const wchar_t* path)
 {
     dirty.brush = 1;
-    brushImage.reset();
+    brushImage.Release();
     if (!path || path[0] == 0)
         return false;
     // Copied first: path may be the record's own field, which is rewritten below.
     wchar_t file[BrushRecord::PathLength];
     wcsncpy(file, path, BrushRecord::PathLength - 1);
     file[BrushRecord::PathLength - 1] = 0;
-    std::unique_ptr<Gdiplus::Bitmap> image(new Gdiplus::Bitmap(file, FALSE));
-    if (!image || image->GetLastStatus() != Gdiplus::Ok || image->GetWidth() == 0 || image->GetHeight() == 0)
+    std::string reason;
+    if (!brushImage.Load(file, reason))
         return false;
-    brushImage = std::move(image);
     record.brush.SetImagePath(file);
     return true;
 }

@@ -15,6 +15,7 @@
 #include "EffectList.h"
 #include "ObjectRecord.h"
 #include "ObjectType.h"
+#include "PictureFile.h"
 #include "Vector2.h"
 
 // The abstract base of every object of a logo: its saved record, its effect
@@ -29,8 +30,6 @@
 // it changes.
 class GraphicObject {
 public:
-    // No cached bitmap is made larger than this on a side.
-    static constexpr int32_t MaxBitmapSide = 20000;
     // Transparent border around a text object's content in its bitmaps.
     static constexpr int32_t TextMargin = 16;
 
@@ -133,7 +132,7 @@ public:
     Gdiplus::Bitmap* GetEffectsBitmap() const { return effectsBitmap.get(); }
     Gdiplus::Bitmap* GetBaseBitmap() const { return baseBitmap.get(); }
     Gdiplus::Bitmap* GetShadowBitmap() const { return shadowBitmap.get(); }
-    Gdiplus::Bitmap* GetBrushImage() const { return brushImage.get(); }
+    Gdiplus::Bitmap* GetBrushImage() const { return brushImage.Bitmap(); }
     Gdiplus::Brush* GetFillBrush() const { return fillBrush.get(); }
     Gdiplus::ImageAttributes* GetImageAttributes() const { return imageAttributes.get(); }
     const Gdiplus::Rect& GetFrameRect() const { return frameRect; }
@@ -148,8 +147,8 @@ protected:
     virtual bool WritePart(ByteSink& sink, bool embed) const = 0;
 
     // Replaces the base and final bitmaps by new transparent 32-bit ARGB
-    // bitmaps of width x height and sets frameRect; false when a side is not
-    // 1..MaxBitmapSide or GDI+ fails, leaving neither bitmap.
+    // bitmaps of width x height and sets frameRect; false when the size is
+    // beyond the bitmap limits or GDI+ fails, leaving neither bitmap.
     bool CreateFrameBitmaps(int32_t width, int32_t height);
     void SetContentRect(const Gdiplus::RectF& rect) { contentRect = rect; }
     void ReleaseCaches();
@@ -166,7 +165,7 @@ protected:
     std::unique_ptr<Gdiplus::ImageAttributes> imageAttributes;
     std::unique_ptr<Gdiplus::Bitmap> shadowBitmap;
     Gdiplus::Rect shadowRect;
-    std::unique_ptr<Gdiplus::Bitmap> brushImage;
+    PictureFile brushImage;
     std::unique_ptr<Gdiplus::Brush> fillBrush;
     int32_t zOrderIndex = 0;
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <new>
 
+#include "BitmapLimits.h"
 #include "GrowArray.h"
 
 namespace {
@@ -42,7 +43,7 @@ bool ExtendByFrame(const GraphicObject& child, Gdiplus::PointF& low, Gdiplus::Po
 // read from a file may lie anywhere).
 int32_t GroupSide(float extent)
 {
-    if (!(extent >= 0.0f && extent <= static_cast<float>(GraphicObject::MaxBitmapSide - 2)))
+    if (!(extent >= 0.0f && extent <= static_cast<float>(MaxBitmapSide - 2)))
         return 0;
     return static_cast<int32_t>(std::ceil(extent)) + 2;
 }
@@ -133,7 +134,7 @@ bool GroupObject::BuildGroupBitmap()
     const Gdiplus::RectF bounds(low.X, low.Y, high.X - low.X, high.Y - low.Y);
     const int32_t width = GroupSide(bounds.Width);
     const int32_t height = GroupSide(bounds.Height);
-    if (width == 0 || height == 0)
+    if (width == 0 || height == 0 || !FitsBitmapLimits(width, height))
         return false;
     std::unique_ptr<Gdiplus::Bitmap> bitmap(new Gdiplus::Bitmap(width, height, PixelFormat32bppARGB));
     if (!bitmap || bitmap->GetLastStatus() != Gdiplus::Ok)

@@ -73,18 +73,16 @@ bool ImageObject::LoadImage(const wchar_t* path)
     file[ImageRecord::PathLength - 1] = L'\0';
     if (file[0] == L'\0')
         return false;
-    std::unique_ptr<Gdiplus::Bitmap> picture(Gdiplus::Bitmap::FromFile(file, FALSE));
-    if (!picture || picture->GetLastStatus() != Gdiplus::Ok || picture->GetWidth() == 0 ||
-        picture->GetHeight() == 0)
+    std::string reason;
+    if (!picture_.Load(file, reason))
         return false;
-    picture_ = std::move(picture);
     image_.SetPath(file);
     return true;
 }
 
 void ImageObject::ReleaseImage()
 {
-    picture_.reset();
+    picture_.Release();
 }
 
 bool ImageObject::RenderBase()
@@ -95,7 +93,7 @@ bool ImageObject::RenderBase()
         if (!LoadImage(path))
             return false;
     }
-    return RenderFromPicture(*picture_, true);
+    return RenderFromPicture(*picture_.Bitmap(), true);
 }
 
 bool ImageObject::ReadPart(ByteSource& source)
@@ -106,14 +104,18 @@ bool ImageObject::ReadPart(ByteSource& source)
         return false;
     incoming.TerminateStrings();
     GrowArray<uint8_t> bytes;
-    if (!source.ReadEmbedded(incoming.embeddedImageSize, bytes))
+    if (!source.ReadEmbeddedPicture(incoming.embeddedImageSize, bytes))
         return false;
     std::memcpy(&image_, &incoming, sizeof(image_));
 
     wchar_t path[ImageRecord::PathLength];
     if (bytes.GetCount() == 0) {
         // Read once only to prove that the document can be shown.
-        if (!LibraryPicturePath(image_, path) || !ReadWholeFile(path, bytes))
+        if (!LibraryPicturePath(image_, path) || !ReadWholeFile(path, bytes)) {
+            source.NoteFailure("a picture of the objects library cannot be read");
+            return false;
+        }
+        if (!source.AcceptPicture(bytes))
             return false;
     } else if (!WriteTempFile(path, bytes)) {
         return false;

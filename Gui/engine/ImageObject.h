@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "ImageRecord.h"
+#include "PictureFile.h"
 #include "PictureObject.h"
 
 // An object that shows a picture file: a library object, a picture of the
@@ -22,11 +23,12 @@ public:
     bool Assign(const GraphicObject& other) override;
     std::unique_ptr<GraphicObject> Clone() const override;
 
-    // Loads the picture from path (any picture file GDI+ reads) and makes it
-    // the record's path; the picture must be rendered again.
+    // Loads the picture from path (a JPEG, PNG, GIF, BMP or TIFF file within
+    // the picture limits) and makes it the record's path; the picture must be
+    // rendered again.
     bool LoadImage(const wchar_t* path);
     void ReleaseImage();
-    Gdiplus::Bitmap* GetImage() const { return picture_.get(); }
+    Gdiplus::Bitmap* GetImage() const { return picture_.Bitmap(); }
 
     ImageRecord& GetImageRecord() { return image_; }
     const ImageRecord& GetImageRecord() const { return image_; }
@@ -40,6 +42,6 @@ protected:
     bool WritePart(ByteSink& sink, bool embed) const override;
 
 private:
-    std::unique_ptr<Gdiplus::Bitmap> picture_;
+    PictureFile picture_;
     ImageRecord image_;
 };

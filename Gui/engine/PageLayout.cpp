@@ -1,5 +1,6 @@
 #include "PageLayout.h"
 
+#include "BitmapLimits.h"
 #include "Geometry.h"
 #include "PageRecord.h"
 
@@ -18,8 +19,8 @@ bool LayoutGridLines(int32_t width, int32_t height, int32_t spacing, const RECT&
                      GrowArray<GridLine>& lines)
 {
     lines.Clear();
-    const bool valid = spacing >= 1 && width >= 1 && width <= PageRecord::MaxSide && height >= 1 &&
-                       height <= PageRecord::MaxSide && zoom > 0.0f && zoom <= MaxPageZoom;
+    const bool valid = spacing >= 1 && width >= 1 && width <= MaxBitmapSide && height >= 1 &&
+                       height <= MaxBitmapSide && zoom > 0.0f && zoom <= MaxPageZoom;
     if (!valid)
         return false;
     const int32_t columns = width / spacing + 1;

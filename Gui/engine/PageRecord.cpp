@@ -1,5 +1,7 @@
 #include "PageRecord.h"
 
+#include "BitmapLimits.h"
+
 #include <cstring>
 #include <cwchar>
 
@@ -45,5 +47,5 @@ void PageRecord::TerminateStrings()
 
 bool PageRecord::HasValidSize() const
 {
-    return width >= 1 && width <= MaxSide && height >= 1 && height <= MaxSide;
+    return FitsBitmapLimits(width, height);
 }

@@ -13,8 +13,6 @@ static_assert(sizeof(wchar_t) == sizeof(char16_t), "paths in records are 16-bit 
 #pragma pack(push, 1)
 struct PageRecord {
     static constexpr int32_t PathLength = 260;
-    // The largest page side; larger pages would not fit a bitmap.
-    static constexpr int32_t MaxSide = 20000;
 
     int32_t width;   // pixels
     int32_t height;  // pixels
@@ -40,7 +38,7 @@ struct PageRecord {
     void ClearBackgroundImagePath();
     // Makes the fixed strings end within their arrays, whatever was read.
     void TerminateStrings();
-    // Both sides within 1 .. MaxSide.
+    // A size the page's bitmaps can have (FitsBitmapLimits).
     bool HasValidSize() const;
 };
 #pragma pack(pop)

@@ -4,19 +4,7 @@
 #include <cmath>
 
 #include "BitmapFilters.h"
-
-namespace {
-
-// floor(extent) + 1 when that is a usable bitmap side; 0 otherwise (scales
-// come from files and may be anything).
-int32_t FrameSide(float extent)
-{
-    if (!(extent >= 0.0f && extent < static_cast<float>(GraphicObject::MaxBitmapSide)))
-        return 0;
-    return static_cast<int32_t>(std::floor(extent)) + 1;
-}
-
-} // namespace
+#include "BitmapLimits.h"
 
 Gdiplus::InterpolationMode PictureObject::InterpolationForScale(float scale)
 {
@@ -44,8 +32,8 @@ bool PictureObject::RenderFromPicture(Gdiplus::Bitmap& source, bool buildFill)
     const INT sourceHeight = static_cast<INT>(source.GetHeight());
     const float contentWidth = static_cast<float>(sourceWidth) * scaleX;
     const float contentHeight = static_cast<float>(sourceHeight) * scaleY;
-    const int32_t frameWidth = FrameSide(contentWidth);
-    const int32_t frameHeight = FrameSide(contentHeight);
+    const int32_t frameWidth = BitmapSideFor(contentWidth);
+    const int32_t frameHeight = BitmapSideFor(contentHeight);
     if (frameWidth == 0 || frameHeight == 0 || !CreateFrameBitmaps(frameWidth, frameHeight))
         return false;
     SetContentRect(Gdiplus::RectF(0.0f, 0.0f, contentWidth, contentHeight));

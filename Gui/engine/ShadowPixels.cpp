@@ -3,21 +3,23 @@
 #include <cmath>
 #include <cstring>
 
+#include "BitmapLimits.h"
 #include "ExpLineFilter.h"
 #include "SmoothstepTable.h"
 
 namespace ShadowPixels {
 
-bool Padding(float radius, int32_t width, int32_t height, int32_t maxSide, int32_t& pad)
+bool Padding(float radius, int32_t width, int32_t height, int32_t& pad)
 {
     pad = 0;
     if (std::isnan(radius))
         return false;
     if (radius <= 0.0f)
-        return width <= maxSide && height <= maxSide;
-    const double padding = std::ceil(static_cast<double>(radius));
-    const double largest = static_cast<double>(width > height ? width : height);
-    if (largest + 4.0 * padding > static_cast<double>(maxSide))
+        return FitsBitmapLimits(width, height);
+    if (radius > static_cast<float>(MaxBitmapSide))
+        return false;
+    const int64_t padding = static_cast<int64_t>(std::ceil(static_cast<double>(radius)));
+    if (!FitsBitmapLimits(width + 4 * padding, height + 4 * padding))
         return false;
     pad = static_cast<int32_t>(padding);
     return true;

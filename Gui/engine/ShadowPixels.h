@@ -7,10 +7,10 @@
 // The soft shadow of an object, worked on its locked pixels.
 namespace ShadowPixels {
 
-// The padding on each side of a shadow of this radius, ceil(radius), in
-// *pad; false when the radius is not a number or so large that a shadow of
-// the given bitmap size would exceed maxSide pixels a side.
-bool Padding(float radius, int32_t width, int32_t height, int32_t maxSide, int32_t& pad);
+// The padding of a shadow of this radius, ceil(radius), in pad: the shadow of
+// a width x height bitmap is 4 pad wider and higher. False when the radius is
+// not a number or so large that the shadow would exceed the bitmap limits.
+bool Padding(float radius, int32_t width, int32_t height, int32_t& pad);
 // The object's silhouette in the shadow colour: target cleared, then every
 // pixel of source placed at (offset, offset) with the colour's R, G and B and
 // its alpha scaled by the colour's alpha / 255. target must hold source plus

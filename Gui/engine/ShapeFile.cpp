@@ -111,7 +111,8 @@ bool ShapeFile::Parse(const uint8_t* bytes, uint64_t size, bool readGdi, bool re
     const int32_t count = pointCount;
     const bool validSize = std::isfinite(bounds[0]) && std::isfinite(bounds[1]) && std::isfinite(bounds[2]) &&
                            std::isfinite(bounds[3]) && bounds[2] >= 0.0f && bounds[3] >= 0.0f;
-    if (count < CellPoints || static_cast<uint64_t>(FileSizeFor(count)) != size || !validSize) {
+    if (count < CellPoints || count > MaxPointCount || static_cast<uint64_t>(FileSizeFor(count)) != size ||
+        !validSize) {
         Clear();
         return false;
     }

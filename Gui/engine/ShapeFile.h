@@ -20,6 +20,12 @@ public:
     static constexpr int32_t HeaderBytes = 44;
     // The GDI points that hold the glyph cell ahead of the outline.
     static constexpr int32_t CellPoints = 4;
+    // The most GDI points a shape file may have: a few times what the
+    // largest glyph of a font needs (some 850 TrueType points, 2600 as GDI
+    // Bezier points). GDI+ fills and warps an outline in a time that grows
+    // faster than its points; at this count a shape of crossing edges is
+    // still drawn in about a second.
+    static constexpr int32_t MaxPointCount = 8192;
 
     ShapeFile();
     ShapeFile(const ShapeFile&) = delete;
@@ -29,9 +35,9 @@ public:
     static int64_t FileSizeFor(int32_t pointCount);
 
     // Reads the file and the arrays asked for. A file that is not a shape
-    // file (short, of another length than its count gives, a count below 4,
-    // a negative or non-finite size, points that make no outline) gives false
-    // and leaves the object empty.
+    // file (short, of another length than its count gives, a count below 4
+    // or above MaxPointCount, a negative or non-finite size, points that make
+    // no outline) gives false and leaves the object empty.
     bool Load(const wchar_t* path, bool readGdi, bool readGdiPlus);
     // The same from a whole file's bytes.
     bool Parse(const uint8_t* bytes, uint64_t size, bool readGdi, bool readGdiPlus);

@@ -5,6 +5,7 @@
 #include <cwchar>
 
 #include "BitmapFilters.h"
+#include "BitmapLimits.h"
 #include "DataFolders.h"
 #include "GlyphOutline.h"
 #include "ShapeFile.h"
@@ -57,21 +58,12 @@ bool HasArea(const BoundsF& bounds)
     return std::isfinite(width) && std::isfinite(height) && width > 0.0f && height > 0.0f;
 }
 
-// A bitmap side from a float length, refused when it is not finite or too
-// large before it becomes an integer.
-bool BitmapSide(float length, int32_t& side)
-{
-    if (!(length >= 0.0f && length < static_cast<float>(GraphicObject::MaxBitmapSide)))
-        return false;
-    side = static_cast<int32_t>(std::floor(length)) + 1;
-    return true;
-}
-
 } // namespace
 
 TextObject::TextObject()
 {
     std::memset(&text_, 0, sizeof(text_));
+    std::memset(savedShapePath_, 0, sizeof(savedShapePath_));
     record.type = static_cast<int32_t>(ObjectType::Text);
     record.brush.kind = static_cast<int32_t>(BrushKind::Solid);
     record.brush.color1 = OpaqueBlack;
@@ -103,6 +95,7 @@ bool TextObject::Assign(const GraphicObject& other)
     if (!CopyFrom(other))
         return false;
     std::memcpy(&text_, &source->text_, sizeof(text_));
+    std::memcpy(savedShapePath_, source->savedShapePath_, sizeof(savedShapePath_));
     return true;
 }
 
@@ -131,6 +124,7 @@ bool TextObject::SetShape(const wchar_t* path, const char* folder, const char* f
         return false;
     std::memset(text_.text, 0, sizeof(text_.text));
     text_.SetShapePath(path);
+    std::memcpy(savedShapePath_, text_.shapePath, sizeof(savedShapePath_));
     std::memcpy(text_.shapeFolder, folder, std::strlen(folder));
     std::memcpy(text_.shapeFileName, fileName, std::strlen(fileName));
     text_.isShape = 1;
@@ -308,9 +302,9 @@ bool TextObject::RenderBase()
         return false;
     const float width = finalBounds_.Width();
     const float height = finalBounds_.Height();
-    int32_t bitmapWidth = 0;
-    int32_t bitmapHeight = 0;
-    if (!BitmapSide(width, bitmapWidth) || !BitmapSide(height, bitmapHeight))
+    const int32_t bitmapWidth = BitmapSideFor(width);
+    const int32_t bitmapHeight = BitmapSideFor(height);
+    if (bitmapWidth == 0 || bitmapHeight == 0)
         return false;
     const float margins = 2.0f * static_cast<float>(TextMargin);
     SetContentRect(Gdiplus::RectF(0.0f, 0.0f, width - margins, height - margins));
@@ -346,9 +340,10 @@ bool TextObject::WritePart(ByteSink& sink, bool) const
     copy.embeddedShapeSize = 0;
     GrowArray<uint8_t> shape;
     if (copy.isShape) {
-        if (!ReadWholeFile(copy.shapePath, shape))
+        if (!ReadWholeFile(text_.shapePath, shape))
             return false;
         copy.embeddedShapeSize = shape.GetCount();
+        std::memcpy(copy.shapePath, savedShapePath_, sizeof(copy.shapePath));
     }
     if (!sink.WriteAll(&copy, sizeof(copy)))
         return false;
@@ -362,21 +357,29 @@ bool TextObject::ReadPart(ByteSource& source)
     if (!source.ReadExact(&incoming, sizeof(incoming)))
         return false;
     incoming.TerminateStrings();
+    wchar_t saved[TextRecord::PathLength] = {};
     if (incoming.isShape) {
+        std::memcpy(saved, incoming.shapePath, sizeof(saved));
         wchar_t path[TextRecord::PathLength];
         GrowArray<uint8_t> bytes;
         if (!source.ReadEmbedded(incoming.embeddedShapeSize, bytes))
             return false;
-        if (bytes.GetCount() > 0) {
-            if (!WriteTempFile(path, bytes))
-                return false;
-        } else {
-            if (!LibraryShapePath(incoming, path) || !ReadWholeFile(path, bytes))
-                return false;
+        const bool embedded = bytes.GetCount() > 0;
+        if (!embedded && (!LibraryShapePath(incoming, path) || !ReadWholeFile(path, bytes))) {
+            source.NoteFailure("a shape of the shapes library cannot be read");
+            return false;
         }
+        ShapeFile shape;
+        if (!shape.Parse(bytes.GetData(), static_cast<uint64_t>(bytes.GetCount()), false, true)) {
+            source.NoteFailure("a shape of the document is not a valid shape file");
+            return false;
+        }
+        if (embedded && !WriteTempFile(path, bytes))
+            return false;
         incoming.SetShapePath(path);
     }
     std::memcpy(&text_, &incoming, sizeof(text_));
+    std::memcpy(savedShapePath_, saved, sizeof(savedShapePath_));
     MarkAllDirty();
     return true;
 }

@@ -74,7 +74,10 @@ public:
 protected:
     bool RenderBase() override;
     // The record, then for a shape the bytes of its file (always written,
-    // whether or not pictures are embedded).
+    // whether or not pictures are embedded). A shape's bytes must make a
+    // valid shape file. The record saved names the shape by the path it was
+    // read or made with, never by the temporary file it is drawn from, so
+    // that a document saved twice gives the same bytes.
     bool ReadPart(ByteSource& source) override;
     bool WritePart(ByteSink& sink, bool embed) const override;
 
@@ -86,6 +89,8 @@ private:
     void DeletePaths();
 
     TextRecord text_;
+    // What a saved record holds in place of shapePath.
+    wchar_t savedShapePath_[TextRecord::PathLength];
     std::unique_ptr<Gdiplus::GraphicsPath> basePath_;
     std::unique_ptr<Gdiplus::GraphicsPath> warpedPath_;
     std::unique_ptr<Gdiplus::GraphicsPath> finalPath_;

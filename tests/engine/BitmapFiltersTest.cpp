@@ -134,18 +134,18 @@ TEST(ApplyEffect, SkipsIdsItDoesNotKnow)
         EXPECT_TRUE(IsBuiltInEffect(id)) << id;
 }
 
-// A record too short for its payload fails, changes nothing and reads no
-// byte beyond its block.
-TEST(ApplyEffect, RefusesRecordsTooShortForTheirPayload)
+// A record too short for its payload is skipped as an unknown id is: it
+// changes nothing and reads no byte beyond its block.
+TEST(ApplyEffect, SkipsRecordsTooShortForTheirPayload)
 {
     const PixelImage input = PixelImage::Noise(6, 5, 3);
     const RawRecord shortRecords[] = {RawRecord(6, 8),  RawRecord(7, 11), RawRecord(8, 12), RawRecord(11, 10),
                                       RawRecord(12, 12), RawRecord(13, 12), RawRecord(15, 9), RawRecord(1, 7),
                                       RawRecord(14, 0)};
     for (const RawRecord& raw : shortRecords) {
-        bool result = true;
+        bool result = false;
         const PixelImage applied = ApplyThroughBitmap(input, raw.Record(), &result);
-        EXPECT_FALSE(result) << "id " << raw.Record().id << " size " << raw.Record().size;
+        EXPECT_TRUE(result) << "id " << raw.Record().id << " size " << raw.Record().size;
         EXPECT_EQ(input.Pixels(), applied.Pixels());
     }
 }

@@ -15,6 +15,7 @@
 #include "ImageObject.h"
 #include "MemorySource.h"
 #include "ObjectList.h"
+#include "TextFixtures.h"
 #include "TextObject.h"
 
 namespace {
@@ -48,6 +49,13 @@ int32_t Int32At(const std::vector<uint8_t>& bytes, size_t at)
 void PutInt32(std::vector<uint8_t>& bytes, size_t at, int32_t value)
 {
     std::memcpy(bytes.data() + at, &value, sizeof(value));
+}
+
+// Where two files first differ; -1 for equal files.
+long FirstDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b)
+{
+    const auto differ = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+    return differ.first == a.end() && differ.second == b.end() ? -1L : static_cast<long>(differ.first - a.begin());
 }
 
 std::vector<std::string> Names(const ObjectList& list)
@@ -232,6 +240,50 @@ TEST_F(DocumentFiles, TextObjectsReopenAndSaveAgainByteIdentically)
     EXPECT_EQ(first.end(), differ.first) << "first difference at " << (differ.first - first.begin());
 }
 
+TEST_F(DocumentFiles, ShapesAndShortEffectRecordsReopenAndSaveAgainByteIdentically)
+{
+    Document document;
+    auto* shape = static_cast<TextObject*>(document.objects.CreateText());
+    ASSERT_NE(nullptr, shape);
+    const std::wstring library = WritePicture("Data\\Graphics\\Shapes\\box.shp", RectangleShape(100.0f, 50.0f));
+    ASSERT_TRUE(shape->SetShape(library.c_str(), "", "box.shp"));
+    shape->GetTextRecord().kind = static_cast<int32_t>(TextKind::Simple);
+    shape->GetTextRecord().SetParam(1, 40.0f);
+    // Records shorter than their effects' parameters, as other writers make
+    // them: a twirl without its word, a blur without its flag, one flip flag.
+    for (const auto& effect : {std::make_pair(EffectId::Twirl, 8), std::make_pair(EffectId::Blur, 11),
+                               std::make_pair(EffectId::Flip, 9)}) {
+        EffectRecord* record = EffectRecord::Allocate(static_cast<int32_t>(effect.first), effect.second);
+        ASSERT_NE(nullptr, record);
+        record->ZeroPayload();
+        ASSERT_TRUE(shape->Effects().Append(record));
+    }
+    // As the editor has it: named as a shape and shown once, which lays it out.
+    document.objects.AssignDefaultNames(0, 1, true);
+    EXPECT_EQ(1, document.objects.PrepareAll());
+    ASSERT_TRUE(Save(document, "shape.vtl", true));
+
+    Document reopened;
+    ASSERT_TRUE(Load(reopened, "shape.vtl"));
+    auto* read = static_cast<TextObject*>(reopened.objects.GetAt(0));
+    EXPECT_EQ(3, read->Effects().GetCount());
+    // Drawn from the extracted file, the short records skipped.
+    EXPECT_NE(library, std::wstring(read->GetTextRecord().shapePath));
+    EXPECT_EQ(1, reopened.objects.PrepareAll());
+    ASSERT_TRUE(Save(reopened, "again.vtl", true));
+    ASSERT_TRUE(Save(reopened, "third.vtl", true));
+    // The saved record names the shape as it was made, never the temporary file.
+    const std::vector<uint8_t> first = FileBytes(PathOf("shape.vtl"));
+    EXPECT_EQ(-1L, FirstDifference(first, FileBytes(PathOf("again.vtl"))));
+    EXPECT_EQ(-1L, FirstDifference(first, FileBytes(PathOf("third.vtl"))));
+
+    // Copies (undo, the clipboard) save the same.
+    Document copied;
+    ASSERT_TRUE(copied.objects.CopyFrom(reopened.objects));
+    ASSERT_TRUE(Save(copied, "copy.vtl", true));
+    EXPECT_EQ(-1L, FirstDifference(first, FileBytes(PathOf("copy.vtl"))));
+}
+
 TEST_F(DocumentFiles, AnyVersionLoadsAndTopLevelObjectsAreRenamed)
 {
     Document document;
@@ -270,6 +322,34 @@ TEST_F(DocumentFiles, FailedOpenSaysWhyAndLeavesTheOpenDocumentAlone)
     PutInt32(hugePicture, VersionBytes + offsetof(PageRecord, embeddedImageSize), 0x7FFFFFFF);
     std::vector<uint8_t> noPage = bytes;
     PutInt32(noPage, VersionBytes + offsetof(PageRecord, width), 0);
+    // The first object's effects follow its record and its brush picture.
+    const int32_t brushBytes = Int32At(bytes, objectAt + offsetof(ObjectRecord, brush) +
+                                                   offsetof(BrushRecord, embeddedImageSize));
+    const size_t effectsAt = objectAt + ObjectBytes + static_cast<size_t>(brushBytes);
+    std::vector<uint8_t> badEffect = bytes;
+    PutInt32(badEffect, effectsAt + 8, 4);
+
+    // A template whose library picture is gone, a shape whose bytes are no
+    // shape file, a template whose library shape is gone.
+    Document withPicture;
+    ASSERT_NE(nullptr, AddPicture(withPicture.objects, "gone.bmp", 2, RGB(1, 2, 3)));
+    ASSERT_TRUE(Save(withPicture, "gone.vtt", false));
+    ASSERT_TRUE(DeleteFileA(folder.PathOf("Data\\Graphics\\Objects\\Test\\gone.bmp").c_str()));
+    Document withShape;
+    auto* shape = static_cast<TextObject*>(withShape.objects.CreateText());
+    ASSERT_NE(nullptr, shape);
+    const std::string shapeFile = RectangleShape(100.0f, 50.0f);
+    const std::wstring shapePath = WritePicture("Data\\Graphics\\Shapes\\gone.shp", shapeFile);
+    ASSERT_TRUE(shape->SetShape(shapePath.c_str(), "", "gone.shp"));
+    ASSERT_TRUE(Save(withShape, "shape.vtl", true));
+    std::vector<uint8_t> badShape = FileBytes(PathOf("shape.vtl"));
+    PutInt32(badShape, badShape.size() - shapeFile.size() + 8, 9);  // a point count of another length
+    ASSERT_TRUE(Save(withShape, "shape.vtt", false));
+    std::vector<uint8_t> goneShape = FileBytes(PathOf("shape.vtt"));
+    // Without its embedded bytes the shape is looked for in the library.
+    goneShape.resize(goneShape.size() - shapeFile.size());
+    PutInt32(goneShape, goneShape.size() - 4, 0);
+    ASSERT_TRUE(DeleteFileW(shapePath.c_str()));
     const struct {
         const char* name;
         std::vector<uint8_t> bytes;
@@ -283,6 +363,10 @@ TEST_F(DocumentFiles, FailedOpenSaysWhyAndLeavesTheOpenDocumentAlone)
         {"many", manyObjects, "an object count does not fit the file"},
         {"huge picture", hugePicture, "an embedded file runs past the end of the file"},
         {"no page size", noPage, "the page record is not valid"},
+        {"bad effect", badEffect, "an effect record is not valid"},
+        {"missing library picture", FileBytes(PathOf("gone.vtt")), "a picture of the objects library cannot be read"},
+        {"bad shape", badShape, "a shape of the document is not a valid shape file"},
+        {"missing library shape", goneShape, "a shape of the shapes library cannot be read"},
     };
 
     Document open;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CanvasPage.h"
+#include "DeclaredPictures.h"
 #include "DocumentFile.h"
 #include "DocumentFolder.h"
 #include "DocumentRender.h"
@@ -162,14 +163,16 @@ TEST_F(DocumentTool, ResaveWritesTheSameLogoOrATemplate)
 TEST_F(DocumentTool, DocumentsThatCannotBeOpenedGiveOneErrorLine)
 {
     ASSERT_TRUE(folder.WriteBytes("garbage.vtl", std::string(900, '\x7F')));
+    const std::string garbagePage =
+        "error: the page is 2139062143 x 2139062143 pixels, more than 20000 a side or 33554432 in all\n";
     const struct {
         std::string arguments;
         DWORD exitCode;
         std::string output;
     } cases[] = {
-        {"info " + Quoted("garbage.vtl"), 1, "error: the page record is not valid\n"},
+        {"info " + Quoted("garbage.vtl"), 1, garbagePage},
         {"render " + Quoted("missing.vtl") + " " + Quoted("x.png"), 1, "error: the file cannot be read\n"},
-        {"resave " + Quoted("garbage.vtl") + " " + Quoted("y.vtl"), 1, "error: the page record is not valid\n"},
+        {"resave " + Quoted("garbage.vtl") + " " + Quoted("y.vtl"), 1, garbagePage},
         {"frobnicate " + Quoted("garbage.vtl"), 2, ""},
         {"render " + Quoted("garbage.vtl") + " " + Quoted("x.png") + " lots", 2, ""},
     };
@@ -183,6 +186,26 @@ TEST_F(DocumentTool, DocumentsThatCannotBeOpenedGiveOneErrorLine)
             EXPECT_EQ(0u, run.output.rfind("usage: vtldoc", 0)) << run.output;
     }
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(folder.PathOf("y.vtl").c_str()));
+}
+
+TEST_F(DocumentTool, APictureDeclaringTooManyPixelsIsRefusedWithItsSize)
+{
+    CanvasPage page;
+    ObjectList objects;
+    auto* image = static_cast<ImageObject*>(objects.CreateImage());
+    ASSERT_NE(nullptr, image);
+    image->GetImageRecord().SetPath(
+        WritePicture("huge.png", MakeDeclaredPicture(PictureKind::Png, 60000, 60000)).c_str());
+    std::string reason;
+    ASSERT_TRUE(SaveDocument(Widen(folder.PathOf("huge.vtl")).c_str(), page, objects, true, reason)) << reason;
+    const std::string refusal =
+        "error: a picture of the document is 60000 x 60000 pixels, more than 20000 a side or 100 million in all\n";
+    for (const std::string& arguments :
+         {"info " + Quoted("huge.vtl"), "render " + Quoted("huge.vtl") + " " + Quoted("huge.png.out")}) {
+        const ToolRun run = RunTool(arguments);
+        EXPECT_EQ(1u, run.exitCode) << arguments;
+        EXPECT_EQ(refusal, run.output) << arguments;
+    }
 }
 
 TEST(DocumentToolCommands, AnUnknownCommandLineShowsTheUsage)

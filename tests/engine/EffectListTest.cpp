@@ -227,6 +227,41 @@ TEST(EffectList, UnknownKindsAreKeptAsTheyCame)
     EXPECT_EQ(bytes, WriteList(list));
 }
 
+TEST(EffectList, RecordsShorterThanTheirParametersAreKeptAsTheyCame)
+{
+    auto record = [](int32_t id, int32_t size) {
+        Bytes b;
+        PutInt32(b, id);
+        PutInt32(b, size);
+        for (int32_t i = 8; i < size; ++i)
+            b.push_back(static_cast<uint8_t>(i));
+        return b;
+    };
+    Bytes bytes;
+    PutInt32(bytes, 6);
+    for (const Bytes& r : {record(9, 8), record(12, 8), record(12, 11), record(15, 9), record(13, 12),
+                           record(4096, 267)})
+        bytes.insert(bytes.end(), r.begin(), r.end());
+    EffectList list;
+    ASSERT_TRUE(ReadList(list, bytes));
+    ASSERT_EQ(6, list.GetCount());
+    for (int32_t i = 0; i < list.GetCount(); ++i)
+        EXPECT_FALSE(list.GetAt(i)->HoldsParameters()) << i;
+    EXPECT_EQ(bytes, WriteList(list));
+    EXPECT_STREQ("", list.GetAt(5)->GetPluginFileName());
+
+    // Copies (undo, the clipboard) keep them too.
+    EffectList copy;
+    ASSERT_TRUE(copy.CopyFrom(list));
+    EXPECT_EQ(bytes, WriteList(copy));
+
+    // A change of the blur goes to a record of its own, which renders.
+    EffectRecord* blur = list.FindOrCreate(EffectId::Blur, 0);
+    ASSERT_NE(nullptr, blur);
+    EXPECT_EQ(13, blur->size);
+    EXPECT_EQ(7, list.GetCount());
+}
+
 TEST(EffectList, MalformedInputFailsAndKeepsTheList)
 {
     auto header = [](Bytes& b, int32_t id, int32_t size) {
@@ -249,13 +284,6 @@ TEST(EffectList, MalformedInputFailsAndKeepsTheList)
         {"half a header", [] { Bytes b; PutInt32(b, 1); PutInt32(b, 14); return b; }()},
         {"size below the header", [&] { Bytes b; PutInt32(b, 1); header(b, 99, 7); return b; }()},
         {"negative size", [&] { Bytes b; PutInt32(b, 1); header(b, 14, -8); return b; }()},
-        {"blur without its flag", [&] { Bytes b; PutInt32(b, 1); header(b, 12, 12); PutInt32(b, 0); return b; }()},
-        {"unsharp mask without its amount",
-         [&] { Bytes b; PutInt32(b, 1); header(b, 13, 12); PutInt32(b, 0); return b; }()},
-        {"flip with one flag", [&] { Bytes b; PutInt32(b, 1); header(b, 15, 9); b.push_back(1); return b; }()},
-        {"wave without its amplitude", [&] { Bytes b; PutInt32(b, 1); header(b, 11, 8); return b; }()},
-        {"plug-in under 268 bytes",
-         [&] { Bytes b; PutInt32(b, 1); header(b, 4096, 267); b.resize(b.size() + 259, 'A'); return b; }()},
         {"plug-in cut inside its name",
          [&] { Bytes b; PutInt32(b, 1); header(b, 4096, 268); b.resize(b.size() + 100, 'A'); return b; }()},
         {"size past the end", [&] { Bytes b; PutInt32(b, 1); header(b, 4096, 268 + 10); b.resize(b.size() + 265, 0); return b; }()},

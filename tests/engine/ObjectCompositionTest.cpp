@@ -522,12 +522,14 @@ TEST(ObjectCompositionTest, ShadowRadiiFromFilesCannotSizeAHugeBitmap)
         bool accepted;
         int32_t pad;
     };
+    // The shadow of a 40 x 20 bitmap is 4 pad wider and higher; at pad 1441
+    // (5804 x 5784) its sides are allowed but its area is not.
     const Case cases[] = {{0.0f, true, 0},     {-4.0f, true, 0},  {0.2f, true, 1},     {5.0f, true, 5},
-                          {nan, false, 0},     {inf, false, 0},   {1e30f, false, 0},   {4990.0f, true, 4990},
-                          {4991.0f, false, 0}};
+                          {nan, false, 0},     {inf, false, 0},   {1e30f, false, 0},   {1440.0f, true, 1440},
+                          {1441.0f, false, 0}};
     for (const Case& c : cases) {
         int32_t pad = -1;
-        EXPECT_EQ(ShadowPixels::Padding(c.radius, 40, 20, 20000, pad), c.accepted) << c.radius;
+        EXPECT_EQ(ShadowPixels::Padding(c.radius, 40, 20, pad), c.accepted) << c.radius;
         EXPECT_EQ(pad, c.pad) << c.radius;
     }
 

@@ -81,8 +81,11 @@ TEST(ShapeFileTest, RefusesMalformedFiles)
         {"Bezier run cut short",
          ShapeFileBytes(7, tinyBounds, {Vector2(0, 0), Vector2(1, 1), Vector2(1, 0)}, {0, 3, 3})},
         {"unknown point type", ShapeFileBytes(6, tinyBounds, {Vector2(0, 0), Vector2(1, 1)}, {0, 5})},
+        {"more points than an outline needs", ZigzagShape(ShapeFile::MaxPointCount + 1)},
     };
     ASSERT_EQ(62u, cases[5].bytes.size());
+    ShapeFile largest;
+    EXPECT_TRUE(ParseBytes(largest, ZigzagShape(ShapeFile::MaxPointCount)));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ShapeFile shape;

@@ -98,6 +98,22 @@ inline std::string RectangleShape(float w, float h)
     return ShapeFileBytes(8, bounds, points, types);
 }
 
+// A valid shape file of count GDI points: a closed zigzag of count - 4
+// points across a 100 x 50 box.
+inline std::string ZigzagShape(int32_t count)
+{
+    const float bounds[4] = {-50.0f, -25.0f, 100.0f, 50.0f};
+    const int32_t outline = count - 4;
+    std::vector<Vector2> points;
+    std::vector<uint8_t> types;
+    for (int32_t i = 0; i < outline; ++i) {
+        points.push_back(Vector2(-50.0f + 100.0f * static_cast<float>(i) / static_cast<float>(outline),
+                                 i % 2 == 0 ? -25.0f : 25.0f));
+        types.push_back(i == 0 ? 0 : i == outline - 1 ? 0x81 : 1);
+    }
+    return ShapeFileBytes(count, bounds, points, types);
+}
+
 // Counts of a bitmap's pixels and the box of those not fully transparent.
 struct Coverage {
     int covered = 0;
