@@ -34,34 +34,35 @@ bool ApplyDisplacementMap(Gdiplus::Bitmap* image, const DisplacementMap& map)
     const int32_t height = static_cast<int32_t>(image->GetHeight());
     if (width != map.Width() || height != map.Height() || width <= 0 || height <= 0)
         return false;
-    std::unique_ptr<int32_t[]> sourceColumns(new (std::nothrow) int32_t[static_cast<size_t>(width)]);
-    if (!sourceColumns)
+    const size_t rowPixels = static_cast<size_t>(width);
+    const size_t rowBytes = rowPixels * sizeof(uint32_t);
+    std::unique_ptr<int32_t[]> sourceColumns(new (std::nothrow) int32_t[rowPixels]);
+    std::unique_ptr<uint32_t[]> rows(new (std::nothrow) uint32_t[2 * rowPixels]);
+    if (!sourceColumns || !rows)
         return false;
     for (int32_t x = 0; x < width; ++x)
         sourceColumns[x] = Clamp(int64_t{x} + map.ColumnOffsets()[x], width);
+    uint32_t* built = rows.get();
+    uint32_t* firstRow = rows.get() + rowPixels;
 
-    const std::unique_ptr<Gdiplus::Bitmap> source(image->Clone(0, 0, width, height, PixelFormat32bppARGB));
-    if (!source || source->GetLastStatus() != Gdiplus::Ok)
+    LockedBits bits(image, static_cast<Gdiplus::ImageLockMode>(Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeWrite));
+    if (!bits.IsLocked())
         return false;
-    LockedBits from(source.get(), Gdiplus::ImageLockModeRead);
-    LockedBits to(image, Gdiplus::ImageLockModeWrite);
-    if (!from.IsLocked() || !to.IsLocked())
-        return false;
-
-    int32_t previousSourceRow = -1;
+    // Rows are written top down. Row 0 is written first and read again by
+    // later rows, so its original is kept; every other source row lies at or
+    // below the row being made and is still the original.
+    std::memcpy(firstRow, bits.Row(0), rowBytes);
+    int32_t builtFrom = -1;
     for (int32_t y = 0; y < height; ++y) {
         const int32_t sourceRow = Clamp(int64_t{y} + map.RowOffsets()[y], height);
-        uint32_t* out = to.Row(y);
-        // The rows of one cell read the same source row: copy the row just made.
-        if (sourceRow == previousSourceRow) {
-            std::memcpy(out, to.Row(y - 1), static_cast<size_t>(width) * sizeof *out);
-            continue;
+        // The rows of one cell read the same source row: the row built last serves again.
+        if (sourceRow != builtFrom) {
+            const uint32_t* source = sourceRow == 0 ? firstRow : bits.Row(sourceRow);
+            for (int32_t x = 0; x < width; ++x)
+                built[x] = source[sourceColumns[x]];
+            builtFrom = sourceRow;
         }
-        const uint32_t* in = from.Row(sourceRow);
-        for (int32_t x = 0; x < width; ++x)
-            out[x] = in[sourceColumns[x]];
-        previousSourceRow = sourceRow;
+        std::memcpy(bits.Row(y), built, rowBytes);
     }
-    const bool written = to.Unlock();
-    return from.Unlock() && written;
+    return bits.Unlock();
 }

@@ -28,7 +28,10 @@ private:
     std::unique_ptr<int32_t[]> dy;
 };
 
-// Moves the pixels of image as map says, all four bytes of each, reading
-// from a copy of the picture. False, with image unchanged, when the copy or
-// a lock fails or map is not the image's size; false too when an unlock fails.
+// Moves the pixels of image as map says, all four bytes of each, every pixel
+// taking the colour its source had before the call. The pixels change in
+// place, so every row's source row must be row 0 or lie at or below it, as
+// it does for the pixelate map. False, with image unchanged, when memory
+// runs out, the lock fails or map is not the image's size; false too when
+// the unlock fails.
 bool ApplyDisplacementMap(Gdiplus::Bitmap* image, const DisplacementMap& map);
