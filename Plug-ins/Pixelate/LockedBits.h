@@ -16,8 +16,6 @@ public:
     LockedBits& operator=(const LockedBits&) = delete;
 
     bool IsLocked() const { return locked; }
-    int32_t Width() const { return static_cast<int32_t>(data.Width); }
-    int32_t Height() const { return static_cast<int32_t>(data.Height); }
     uint32_t* Row(int32_t y) const
     {
         return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(data.Scan0) + static_cast<intptr_t>(y) * data.Stride);

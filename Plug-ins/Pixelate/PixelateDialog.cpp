@@ -6,10 +6,11 @@
 #include <memory>
 
 #include "CellSizeStep.h"
-#include "WindowPlacement.h"
+#include "ObjectSelection.h"
 #include "PixelateMap.h"
 #include "PixelateResources.h"
 #include "PluginInterface.h"
+#include "WindowPlacement.h"
 
 namespace {
 
@@ -36,22 +37,6 @@ public:
     ~WaitCursor() { SetCursor(LoadCursor(nullptr, IDC_ARROW)); }
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
-class SelectedFont {
-public:
-    SelectedFont(HDC dc, HFONT font) : dc(dc), previous(font ? SelectObject(dc, font) : nullptr) {}
-    ~SelectedFont()
-    {
-        if (previous)
-            SelectObject(dc, previous);
-    }
-    SelectedFont(const SelectedFont&) = delete;
-    SelectedFont& operator=(const SelectedFont&) = delete;
-
-private:
-    HDC dc;
-    HGDIOBJ previous;
 };
 
 void FillWhite(HDC dc, const RECT& rect)
@@ -152,7 +137,7 @@ INT_PTR PixelateDialog::OnPaint()
     FillWhite(dc, rect);
     FrameGrey(dc, rect);
     {
-        SelectedFont font(dc, reinterpret_cast<HFONT>(SendMessageA(dialog, WM_GETFONT, 0, 0)));
+        ObjectSelection font(dc, reinterpret_cast<HFONT>(SendMessageA(dialog, WM_GETFONT, 0, 0)));
         SetBkMode(dc, TRANSPARENT);
         RECT text = rect;
         DrawTextA(dc, WaitText, -1, &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
