@@ -13,7 +13,7 @@ set(art_stamp ${VANTOREL_ART_DIR}/theme.stamp)
 
 file(GLOB themegen_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/themegen/*.py)
 add_custom_command(OUTPUT ${art_stamp} ${VANTOREL_ICON_FILE} ${VANTOREL_CURSOR_FILES}
-  COMMAND ${VANTOREL_PYTHON} ${PROJECT_SOURCE_DIR}/tools/themegen
+  COMMAND ${VANTOREL_PYTHON} -B ${PROJECT_SOURCE_DIR}/tools/themegen
           --theme ${VANTOREL_THEME_DIR} --resources ${VANTOREL_ART_DIR} --stamp ${art_stamp}
   DEPENDS ${themegen_sources}
   COMMENT "Drawing the theme, the program icon and the cursors"
