@@ -48,7 +48,8 @@ def write_resources(folder):
 
 
 def contact_sheet(bitmaps, path, scale=3, columns=12):
-    """Every picture enlarged on a checker of key colour and grey, in a grid."""
+    """Every picture enlarged, key colour and all, in a grid; the splash
+    below them."""
     cell = 64 * scale
     names = [name for name in bitmaps if name != "spl.bmp"]
     rows = (len(names) + columns - 1) // columns

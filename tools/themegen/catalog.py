@@ -129,8 +129,8 @@ def _entries():
     for part, width in (("left", 3), ("mid", 1), ("right", 3)):
         add(f"app_tbar_{part}.bmp", width, 34, SOLID, skin.flat, P.CHROME)
         add(f"panel_bar_{part}.bmp", width, 28, SOLID, skin.flat, P.CHROME)
-    add("separator.bmp", 1, 20, SOLID, skin.line, P.CHROME_DIVIDER)
-    add("panel_bar_separator.bmp", 1, 14, SOLID, skin.line, P.CHROME_DIVIDER)
+    add("separator.bmp", 1, 20, SOLID, skin.flat, P.CHROME_DIVIDER)
+    add("panel_bar_separator.bmp", 1, 14, SOLID, skin.flat, P.CHROME_DIVIDER)
     for part, name, length in (("start", "left", skin.GRIP), ("middle", "mid", 1),
                                ("end", "right", 6)):
         add(f"tbar_{name}_v.bmp", 62, length, KEYED if length > 1 else SOLID,
@@ -139,8 +139,8 @@ def _entries():
             skin.palette_piece, part, True)
     add("tbar_left_h_2.bmp", 3, 62, KEYED, skin.palette_piece, "start", True, False)
     for suffix in ("", "2"):
-        add(f"tb_separator_h{suffix}.bmp", 25, 1, SOLID, skin.line, P.CHROME_DIVIDER)
-        add(f"tb_separator_v{suffix}.bmp", 1, 22, SOLID, skin.line, P.CHROME_DIVIDER)
+        add(f"tb_separator_h{suffix}.bmp", 25, 1, SOLID, skin.flat, P.CHROME_DIVIDER)
+        add(f"tb_separator_v{suffix}.bmp", 1, 22, SOLID, skin.flat, P.CHROME_DIVIDER)
 
     # Icons: 24 pixels on the app and browser bars, 20 on the edit palette
     # (its 420-pixel length holds 12 rows of 20-pixel icons), all light on

@@ -159,18 +159,6 @@ class Picture:
         self.image.putpixel((x, y), (*color, 255))
         return self
 
-    def knock_out(self, mask):
-        """Makes the masked pixels transparent again."""
-        alpha = self.image.getchannel("A")
-        cleared = Image.composite(Image.new("L", self.size, 0), alpha, mask)
-        self.image.putalpha(cleared)
-        return self
-
-    def place(self, other, x, y):
-        """Lays another picture over this one at (x, y)."""
-        self.image.alpha_composite(other.image, (x, y))
-        return self
-
     def to_bitmap(self, matte):
         """The 24-bit picture: covered pixels blended over the matte (the
         colour the picture is meant to lie on), the rest key colour."""

@@ -271,7 +271,3 @@ def palette_piece(size, part, horizontal, grip=True):
     pieces = three_slice(whole, start, 6, vertical=True)
     piece = pieces[("start", "middle", "end").index(part)]
     return (transposed(piece) if horizontal else piece), P.PANEL
-
-
-def line(size, color):
-    return Picture(size, color), color

@@ -1,6 +1,7 @@
 """The program's icon and the canvas cursors as Windows .ico and .cur files:
 32-bit pictures with alpha, each with its 1-bit mask."""
 
+import math
 import struct
 
 from PIL import Image, ImageFilter
@@ -72,9 +73,14 @@ def _move(s):
 
 
 def _rotate(s):
-    s.arc(16, 16, 8, -40, 230, 2.5, caps=False)
-    s.polygon([(17.5, 4.5), (25.5, 9.5), (17.5, 13.5)])
-    s.ellipse(16, 16, 1.5)
+    """Three quarters of a circle, its arrow head pointing on clockwise."""
+    centre, radius, end = 16, 8, 200
+    s.arc(centre, centre, radius, end - 270, end, 2.5, caps=False)
+    angle = math.radians(end)
+    x, y = centre + radius * math.cos(angle), centre + radius * math.sin(angle)
+    dx, dy = -math.sin(angle), math.cos(angle)
+    s.polygon([(x + 5 * dx, y + 5 * dy), (x - dx - 4 * dy, y - dy + 4 * dx),
+               (x - dx + 4 * dy, y - dy - 4 * dx)])
 
 
 def _drag(s):
