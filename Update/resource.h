@@ -2,6 +2,7 @@
 // Resource ids of the update checker.
 
 #define IDD_UPDATE 1000
+// The editor's icon, drawn by the build (tools/themegen).
 #define IDI_UPDATE 1000
 
 #define IDC_UPDATE_STATUS 100

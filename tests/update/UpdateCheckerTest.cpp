@@ -33,6 +33,10 @@ TEST_F(UpdateCheckerTest, NewerVersionOffersTheUpdatePage)
     EXPECT_EQ(OpenedPages(), Texts{server->Url(std::string(ServerFolder) + "/update.htm")});
     EXPECT_EQ(server->RequestedPaths(), Texts{std::string(ServerFolder) + "/update.ini"});
     EXPECT_EQ(ReadFileBytes(ProgramFile("update.ini")), ServerVersionFile(5));
+    // The window wears the editor's icon.
+    WNDCLASSA windowClass;
+    ASSERT_TRUE(GetClassInfoA(GetModuleHandleA(nullptr), "Update", &windowClass));
+    EXPECT_NE(windowClass.hIcon, nullptr);
 }
 
 // Older versions compare as equal ones do (see the comparison table); each
