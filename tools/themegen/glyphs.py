@@ -183,16 +183,15 @@ def _sheets(s, front_filled):
 
 
 def _padlock(s, closed):
-    s.square_stroke([(4, 9), (16, 9), (16, 17), (4, 17)], W, closed=True)
-    s.rect(9, 12, 11, 15)
-    if closed:
-        s.stroke([(7, 9), (7, 6)], W, caps=False)
-        s.arc(10, 6, 3, 180, 360, W, caps=False)
-        s.stroke([(13, 6), (13, 9)], W, caps=False)
-    else:
-        s.stroke([(7, 9), (7, 5)], W, caps=False)
-        s.arc(10, 5, 3, 180, 360, W, caps=False)
-        s.stroke([(13, 5), (13, 6)], W)
+    """A padlock; open, its shackle is lifted out of the body, and the whole
+    sits a pixel lower to make room for it."""
+    y = 0 if closed else 1
+    s.square_stroke([(4, 9 + y), (16, 9 + y), (16, 17 + y), (4, 17 + y)], W, closed=True)
+    s.rect(9, 12 + y, 11, 15 + y)
+    lift = 0 if closed else 2
+    s.stroke([(7, 9 + y), (7, 6 + y - lift)], W, caps=False)
+    s.arc(10, 6 + y - lift, 3, 180, 360, W, caps=False)
+    s.stroke([(13, 6 + y - lift), (13, 9 + y - lift * 2)], W, caps=not closed)
 
 
 def _eye(s, struck):
