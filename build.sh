@@ -22,8 +22,8 @@ export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_fil
 
 packages=(g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix mingw-w64-tools
           wine64 xvfb xauth fonts-liberation fonts-dejavu-core googletest cmake
-          make python3)
-bench_packages=(python3-pil python3-opencv python3-numpy)
+          make python3 python3-pil)
+bench_packages=(python3-opencv python3-numpy)
 
 install_missing() {
   local missing=()
@@ -97,7 +97,10 @@ prepare_wine() {
   # CTest's output pipe open and CTest would wait for it forever.
   WINEPREFIX="$WINEPREFIX" /usr/lib/wine/wineserver64 -p 2>/dev/null || true
   "$root/tools/wine-run" wineboot </dev/null >/dev/null 2>&1 || true
-  "$root/tools/wine-run" regedit /S "$(winepath_of "$root/tools/wine-fonts.reg")" </dev/null >/dev/null 2>&1 || true
+  local settings
+  for settings in wine-fonts.reg wine-display.reg; do
+    "$root/tools/wine-run" regedit /S "$(winepath_of "$root/tools/$settings")" </dev/null >/dev/null 2>&1 || true
+  done
 }
 
 command=${1:-test}

@@ -1,12 +1,10 @@
 #include "SystemUtilities.h"
 
-#include "AppInstance.h"
 #include "GdiUtilities.h"
 #include "PlatformHooks.h"
 #include "ThemeResources.h"
 #include "UIWindowApp.h"
 
-#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <cwchar>
@@ -29,17 +27,6 @@ char browseStartFolder[MAX_PATH];
 HWND OwnerHandle(UIWnd* owner)
 {
     return owner ? owner->hwnd : nullptr;
-}
-
-// The program file's full path; false when it does not fit.
-bool GetProgramPath(char* out, DWORD size)
-{
-    const DWORD length = PlatformHooks::moduleFileName(appInstance, out, size);
-    if (length == 0 || length >= size) {
-        out[0] = '\0';
-        return false;
-    }
-    return true;
 }
 
 char* ProgramFolderPlus(char* out, const char* rest)
@@ -86,23 +73,6 @@ void FreeShellItem(PIDLIST_ABSOLUTE item)
     }
 }
 
-RECT DesktopRect()
-{
-    RECT desktop{};
-    GetWindowRect(GetDesktopWindow(), &desktop);
-    return desktop;
-}
-
-SIZE RectSize(const RECT& rect)
-{
-    return SIZE{rect.right - rect.left, rect.bottom - rect.top};
-}
-
-void MoveWindowTo(HWND window, POINT position)
-{
-    SetWindowPos(window, nullptr, position.x, position.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
 HWND ShellParent(UIWnd* owner)
 {
     return owner ? owner->hwnd : GetAppWindowHandle();
@@ -145,33 +115,7 @@ int MaxInt(int a, int b)
     return a > b ? a : b;
 }
 
-bool FormatBounded(char* out, std::size_t size, const char* format, ...)
-{
-    if (!out || size == 0)
-        return false;
-    va_list arguments;
-    va_start(arguments, format);
-    const int length = vsnprintf(out, size, format, arguments);
-    va_end(arguments);
-    if (length < 0 || static_cast<std::size_t>(length) >= size) {
-        out[0] = '\0';
-        return false;
-    }
-    return true;
-}
-
 // Folders.
-
-char* GetProgramFolder(char* out)
-{
-    char program[MAX_PATH];
-    if (!GetProgramPath(program, sizeof(program))) {
-        out[0] = '\0';
-        return nullptr;
-    }
-    const PathParts parts = SplitPath(program);
-    return FormatBounded(out, MAX_PATH, "%s%s", parts.drive.c_str(), parts.folder.c_str()) ? out : nullptr;
-}
 
 char* GetThemeFilePath(const char* file, char* out)
 {
@@ -460,79 +404,6 @@ char* StripTrailingBackslash(char* path)
     if (length > 3 && path[length - 1] == '\\')
         path[length - 1] = '\0';
     return path;
-}
-
-// Window placement.
-
-RECT KeepRectInside(RECT rect, const RECT& desktop)
-{
-    const SIZE size = RectSize(rect);
-    if (rect.left < 0) {
-        rect.left = 0;
-        rect.right = size.cx;
-    }
-    if (rect.right > desktop.right) {
-        rect.right = desktop.right;
-        rect.left = rect.right - size.cx;
-    }
-    if (rect.bottom > desktop.bottom) {
-        rect.bottom = desktop.bottom;
-        rect.top = rect.bottom - size.cy;
-    }
-    if (rect.top < 0) {
-        rect.top = 0;
-        rect.bottom = size.cy;
-    }
-    return rect;
-}
-
-POINT CenteredOnDesktop(SIZE window, const RECT& desktop, SIZE screen)
-{
-    const SIZE area = RectSize(desktop);
-    POINT position{desktop.left + (area.cx - window.cx) / 2, desktop.top + (area.cy - window.cy) / 2};
-    position.x = MaxInt(0, MinInt(position.x, screen.cx - window.cx));
-    position.y = MaxInt(0, MinInt(position.y, screen.cy - window.cy));
-    return position;
-}
-
-POINT CenteredOverRect(SIZE window, const RECT& other, const RECT& desktop)
-{
-    const SIZE area = RectSize(other);
-    POINT position{other.left + (area.cx - window.cx) / 2, other.top + (area.cy - window.cy) / 2};
-    if (position.x + window.cx > desktop.right)
-        position.x = desktop.right - window.cx;
-    if (position.y + window.cy > desktop.bottom)
-        position.y = desktop.bottom - window.cy;
-    position.x = MaxInt(position.x, 0);
-    position.y = MaxInt(position.y, 0);
-    return position;
-}
-
-void KeepRectOnScreen(RECT* rect)
-{
-    *rect = KeepRectInside(*rect, DesktopRect());
-}
-
-void CenterOnDesktop(HWND window)
-{
-    RECT rect{};
-    if (!GetWindowRect(window, &rect))
-        return;
-    const SIZE screen{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-    MoveWindowTo(window, CenteredOnDesktop(RectSize(rect), DesktopRect(), screen));
-}
-
-void CenterOverWindow(HWND window, HWND other)
-{
-    RECT rect{};
-    RECT otherRect{};
-    if (!other || !GetWindowRect(other, &otherRect)) {
-        CenterOnDesktop(window);
-        return;
-    }
-    if (!GetWindowRect(window, &rect))
-        return;
-    MoveWindowTo(window, CenteredOverRect(RectSize(rect), otherRect, DesktopRect()));
 }
 
 void ForceForeground(HWND window)

@@ -1,8 +1,13 @@
 #pragma once
 #include <windows.h>
 
+#include "BoundedFormat.h"
+#include "ProgramFolder.h"
+
 #include <cstddef>
 #include <string>
+
+#include "WindowPlacement.h"
 
 class UIWnd;
 
@@ -29,13 +34,8 @@ bool IsEditFocused();
 int MinInt(int a, int b);
 int MaxInt(int a, int b);
 
-// Formats into out; when the text does not fit (or cannot be formatted) out
-// is emptied and the answer is false.
-bool FormatBounded(char* out, std::size_t size, const char* format, ...) __attribute__((format(printf, 3, 4)));
-
 // Folders. Each writes into out (MAX_PATH) and returns it, or null when the
 // path would not fit.
-char* GetProgramFolder(char* out);
 char* GetThemeFilePath(const char* file, char* out);
 char* GetPluginsFolder(char* out);
 char* GetPluginFilePath(const char* file, char* out);
@@ -91,17 +91,10 @@ int BrowseForFolder(UIWnd* owner, char* outPath, const char* title, const char* 
 // Removes a final backslash except from a drive root; returns the path.
 char* StripTrailingBackslash(char* path);
 
-// Window placement.
-void KeepRectOnScreen(RECT* rect);
-void CenterOnDesktop(HWND window);
-void CenterOverWindow(HWND window, HWND other);
+// Window placement (and WindowPlacement.h).
 void ForceForeground(HWND window);
 int SetWindowOpacity(HWND window, int percent);
 int ClearWindowOpacity(HWND window);
-// The geometry of the three above, without windows.
-RECT KeepRectInside(RECT rect, const RECT& desktop);
-POINT CenteredOnDesktop(SIZE window, const RECT& desktop, SIZE screen);
-POINT CenteredOverRect(SIZE window, const RECT& other, const RECT& desktop);
 
 // Path parts, split as the run-time library does: the extension is the text
 // from the last dot of the file name, with the dot.
