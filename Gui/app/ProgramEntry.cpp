@@ -2,6 +2,7 @@
 
 #include "AppHostWindow.h"
 #include "AppInstance.h"
+#include "DataFolders.h"
 #include "SystemUtilities.h"
 #include "ThemeResources.h"
 #include "UIWindowApp.h"
@@ -57,6 +58,8 @@ int RunProgram(HINSTANCE instance, const char* commandLine, int showCommand)
     frame->module = instance;
     RegisterFileAssociation("vtl");
     StoreInstallPath();
+    // Programs that crashed or were ended left their pictures behind.
+    RemoveAbandonedTempFolders();
 
     theme.Load(1);
     if (!frame->Create(nullptr, nullptr, -1)) {

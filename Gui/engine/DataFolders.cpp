@@ -45,6 +45,46 @@ bool MakeFolder(const char* path)
     return IsFolder(path);
 }
 
+// Deletes every file in folder (which ends in a backslash), then the folder
+// when it is empty; true when the folder is gone.
+bool RemoveFolderAndFiles(const char* folder)
+{
+    const std::unique_ptr<StringList> files = ListFolder(folder, "*.*", ListFolderMode::Files);
+    for (int i = 0; files && i < files->GetCount(); ++i) {
+        char path[MAX_PATH];
+        if (FormatBounded(path, MAX_PATH, "%s%s", folder, files->GetString(i)))
+            DeleteFileA(path);
+    }
+    return RemoveDirectoryA(folder) != FALSE;
+}
+
+// The process id that names a temporary folder; 0 for any other name.
+DWORD ProcessOfFolder(const char* name)
+{
+    const size_t length = std::strlen(name);
+    if (length == 0 || length > 10)
+        return 0;
+    uint64_t id = 0;
+    for (size_t i = 0; i < length; ++i) {
+        if (name[i] < '0' || name[i] > '9')
+            return 0;
+        id = id * 10 + static_cast<uint64_t>(name[i] - '0');
+    }
+    return id <= 0xFFFFFFFFu ? static_cast<DWORD>(id) : 0;
+}
+
+// Whether a process of that id runs; one that cannot be looked at (another
+// user's) counts as running.
+bool IsProcessRunning(DWORD id)
+{
+    const HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, id);
+    if (!process)
+        return GetLastError() != ERROR_INVALID_PARAMETER;
+    const bool running = WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
+    CloseHandle(process);
+    return running;
+}
+
 // The Fonts folder's file names while they are registered.
 std::unique_ptr<StringList> registeredFonts;
 
@@ -127,13 +167,29 @@ void ClearTempFolder()
     char folder[MAX_PATH];
     if (!EnsureTempFolder(folder))
         return;
-    const std::unique_ptr<StringList> files = ListFolder(folder, "*.*", ListFolderMode::Files);
-    for (int i = 0; files && i < files->GetCount(); ++i) {
-        char path[MAX_PATH];
-        if (FormatBounded(path, MAX_PATH, "%s%s", folder, files->GetString(i)))
-            DeleteFileA(path);
+    RemoveFolderAndFiles(folder);
+}
+
+int RemoveAbandonedTempFolders()
+{
+    char shared[MAX_PATH];
+    if (!GetDataFolder(shared, DataFolder::Temp))
+        return 0;
+    const std::unique_ptr<StringList> folders = ListFolder(shared, "*", ListFolderMode::SubFolders);
+    int removed = 0;
+    for (int i = 0; folders && i < folders->GetCount(); ++i) {
+        const DWORD id = ProcessOfFolder(folders->GetString(i));
+        char folder[MAX_PATH];
+        if (id == 0 || id == GetCurrentProcessId() || IsProcessRunning(id) ||
+            !FormatBounded(folder, MAX_PATH, "%s%s\\", shared, folders->GetString(i)))
+            continue;
+        // A link to another folder is no folder of ours: its files are not deleted.
+        const DWORD attributes = GetFileAttributesA(folder);
+        if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0)
+            continue;
+        removed += RemoveFolderAndFiles(folder) ? 1 : 0;
     }
-    RemoveDirectoryA(folder);
+    return removed;
 }
 
 int RegisterDataFonts()

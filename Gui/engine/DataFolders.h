@@ -41,6 +41,11 @@ bool EnsureTempFolder(char* out);
 // Deletes every file in this process's temporary folder, then the folder
 // when it is empty; failures are ignored.
 void ClearTempFolder();
+// Empties and removes the temporary folders that processes which no longer
+// run left behind (after a crash or a kill): the sub-folders of "UI\\Temp\\"
+// named by a process id, other than this process's, whose process has ended.
+// Anything else there stays. Answers the number of folders removed.
+int RemoveAbandonedTempFolders();
 
 // Adds every "*.ttf" file of the Fonts folder as a font resource for the run
 // of the program and keeps their names; does nothing while registered.

@@ -177,8 +177,17 @@ TEST(Program, ShowsItsWindowWithTheTitleAndEndsWhenClosed)
 {
     ProgramFolderCopy folder;
     ASSERT_TRUE(folder.IsReady());
+    // What a program that was ended left in its temporary folder.
+    const std::string abandoned = folder.PathOf("UI\\Temp\\4000000000");
+    ASSERT_TRUE(CreateDirectoryA(abandoned.c_str(), nullptr));
+    const HANDLE picture = CreateFileA((abandoned + "\\LGO1.tmp").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                       FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, picture);
+    CloseHandle(picture);
+
     RunningProgram program(folder.PathOf("Vantorel.exe"), "UIWindowApp");
     ASSERT_NE(nullptr, program.Window());
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(abandoned.c_str()));
     char title[64] = {};
     GetWindowTextA(program.Window(), title, sizeof(title));
     EXPECT_STREQ("Vantorel", title);

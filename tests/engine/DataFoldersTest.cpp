@@ -112,6 +112,75 @@ TEST_F(DataFoldersFiles, ClearingTheTempFolderLeavesOtherProcessesFiles)
     ClearTempFolder();  // nothing left: no harm
 }
 
+// A process of the system's command interpreter, started suspended, so that
+// it runs until the object ends it; or, ended at once, the id of a process
+// that no longer runs.
+class ChildProcess {
+public:
+    explicit ChildProcess(bool keepRunning)
+    {
+        STARTUPINFOA startup{};
+        startup.cb = sizeof(startup);
+        char commandLine[] = "cmd.exe /c exit 0";
+        if (!CreateProcessA(nullptr, commandLine, nullptr, nullptr, FALSE,
+                            CREATE_NO_WINDOW | (keepRunning ? CREATE_SUSPENDED : 0), nullptr, nullptr, &startup,
+                            &info_))
+            return;
+        if (!keepRunning)
+            WaitForSingleObject(info_.hProcess, 10000);
+    }
+    ~ChildProcess()
+    {
+        if (!info_.hProcess)
+            return;
+        TerminateProcess(info_.hProcess, 0);
+        CloseHandle(info_.hThread);
+        CloseHandle(info_.hProcess);
+    }
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    std::string Id() const { return std::to_string(info_.dwProcessId); }
+
+private:
+    PROCESS_INFORMATION info_{};
+};
+
+TEST_F(DataFoldersFiles, OnlyTheTempFoldersOfEndedProcessesAreRemoved)
+{
+    const ChildProcess ended(false);
+    const ChildProcess running(true);
+    char own[MAX_PATH];
+    ASSERT_TRUE(EnsureTempFolder(own));
+    const std::string ownFolder = std::string(own).substr(program.Folder().size());
+    const std::string temp = "UI\\Temp\\";
+    const struct {
+        std::string folder;
+        bool removed;
+    } cases[] = {
+        {temp + ended.Id(), true},
+        {temp + "4000000000", true},
+        {temp + running.Id(), false},
+        {ownFolder.substr(0, ownFolder.size() - 1), false},
+        {temp + "other", false},
+        {temp + "12345678901", false},  // no process id
+    };
+    for (const auto& c : cases) {
+        // This process's own folder is there already.
+        folder.MakeFolder(c.folder);
+        ASSERT_TRUE(folder.WriteBytes(c.folder + "\\LGO1.tmp", "picture")) << c.folder;
+        ASSERT_TRUE(folder.WriteBytes(c.folder + "\\LGO2.tmp", "picture")) << c.folder;
+    }
+    ASSERT_TRUE(folder.WriteBytes(temp + "LGO3.tmp", "shared"));
+
+    EXPECT_EQ(2, RemoveAbandonedTempFolders());
+    for (const auto& c : cases)
+        EXPECT_EQ(c.removed, GetFileAttributesA(folder.PathOf(c.folder).c_str()) == INVALID_FILE_ATTRIBUTES)
+            << c.folder;
+    EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(folder.PathOf(temp + "LGO3.tmp").c_str()));
+    EXPECT_EQ(0, RemoveAbandonedTempFolders());
+}
+
 TEST_F(DataFoldersFiles, FontsAreRegisteredOnceAndRemovedOnce)
 {
     const char* fonts = std::getenv("VANTOREL_FONTS_DIR");
