@@ -1,5 +1,6 @@
 #include "PdfFromJpeg.h"
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <string>
@@ -9,6 +10,11 @@
 namespace {
 
 constexpr double PointsPerInch = 72.0;
+// The page sides PDF readers accept.
+constexpr double MinPagePoints = 3.0;
+constexpr double MaxPagePoints = 14400.0;
+// What the page's image stream holds: 8-bit samples, as DCTDecode gives them.
+constexpr int32_t BitsPerComponent = 8;
 constexpr int ObjectCount = 5;
 
 class PdfBuilder
@@ -43,10 +49,45 @@ private:
     uint64_t offsets_[ObjectCount] = {};
 };
 
-std::string Points(int32_t pixels, double dpi)
+struct PageSize
+{
+    double width;
+    double height;
+
+    bool Fits() const
+    {
+        return width >= MinPagePoints && width <= MaxPagePoints && height >= MinPagePoints &&
+               height <= MaxPagePoints;
+    }
+};
+
+PageSize AtDensity(const JpegHeader& header, double dpiX, double dpiY)
+{
+    return PageSize{header.width * PointsPerInch / dpiX, header.height * PointsPerInch / dpiY};
+}
+
+// The picture's size at its density; at the default density when its own
+// would leave the sides PDF readers take; scaled into them, keeping its
+// proportions where it can, when even that leaves them.
+PageSize PageSizeOf(const JpegHeader& header)
+{
+    PageSize page = AtDensity(header, header.dpiX, header.dpiY);
+    if (page.Fits())
+        return page;
+    page = AtDensity(header, DefaultJpegDpi, DefaultJpegDpi);
+    const double larger = std::max(page.width, page.height);
+    const double smaller = std::min(page.width, page.height);
+    const double scale = larger > MaxPagePoints   ? MaxPagePoints / larger
+                         : smaller < MinPagePoints ? std::min(MinPagePoints / smaller, MaxPagePoints / larger)
+                                                   : 1.0;
+    return PageSize{std::clamp(page.width * scale, MinPagePoints, MaxPagePoints),
+                    std::clamp(page.height * scale, MinPagePoints, MaxPagePoints)};
+}
+
+std::string Points(double points)
 {
     char text[32];
-    std::snprintf(text, sizeof(text), "%.2f", pixels * PointsPerInch / dpi);
+    std::snprintf(text, sizeof(text), "%.2f", points);
     return text;
 }
 
@@ -60,10 +101,13 @@ const char* ColourSpace(int32_t components)
 bool BuildPdfFromJpeg(const uint8_t* jpeg, size_t size, std::vector<uint8_t>& pdf)
 {
     JpegHeader header;
-    if (!ReadJpegHeader(jpeg, size, header))
+    if (!ReadJpegHeader(jpeg, size, header) || header.precision != BitsPerComponent || !header.complete)
         return false;
-    const std::string width = Points(header.width, header.dpiX);
-    const std::string height = Points(header.height, header.dpiY);
+    const PageSize page = PageSizeOf(header);
+    const std::string width = Points(page.width);
+    const std::string height = Points(page.height);
+    // An Adobe CMYK picture holds its samples inverted.
+    const char* decode = header.components == 4 && header.adobe ? " /Decode [1 0 1 0 1 0 1 0]" : "";
     const std::string contents = "q " + width + " 0 0 " + height + " 0 0 cm /Im0 Do Q\n";
 
     PdfBuilder pdfOut(pdf);
@@ -81,8 +125,9 @@ bool BuildPdfFromJpeg(const uint8_t* jpeg, size_t size, std::vector<uint8_t>& pd
     pdfOut.EndObject();
     pdfOut.BeginObject(4);
     pdfOut.Text("<< /Type /XObject /Subtype /Image /Width " + std::to_string(header.width) + " /Height " +
-                std::to_string(header.height) + " /ColorSpace " + ColourSpace(header.components) +
-                " /BitsPerComponent 8 /Filter /DCTDecode /Length " + std::to_string(size) + " >>\nstream\n");
+                std::to_string(header.height) + " /ColorSpace " + ColourSpace(header.components) + decode +
+                " /BitsPerComponent " + std::to_string(BitsPerComponent) + " /Filter /DCTDecode /Length " +
+                std::to_string(size) + " >>\nstream\n");
     pdfOut.Bytes(jpeg, size);
     pdfOut.Text("\nendstream\n");
     pdfOut.EndObject();

@@ -25,18 +25,25 @@ std::string Jfif(int units, int x, int y)
                              std::string("\0\0", 2));
 }
 
-std::string Frame(uint8_t marker, int width, int height, int components)
+std::string Frame(uint8_t marker, int width, int height, int components, int precision = 8)
 {
-    return Segment(marker, std::string{'\x08', static_cast<char>(height >> 8), static_cast<char>(height & 0xFF),
+    return Segment(marker, std::string{static_cast<char>(precision), static_cast<char>(height >> 8),
+                                       static_cast<char>(height & 0xFF),
                                        static_cast<char>(width >> 8), static_cast<char>(width & 0xFF),
                                        static_cast<char>(components)} +
                                std::string(3u * components, '\x11'));
 }
 
-// Enough of a JPEG for its header: the scan after the frame is not read.
-std::string Jpeg(const std::string& beforeFrame, const std::string& frame)
+// The markers of a JPEG around a scan of a few bytes of image data.
+std::string Jpeg(const std::string& beforeFrame, const std::string& frame, const std::string& data = "\x12\x34")
 {
-    return "\xFF\xD8" + beforeFrame + frame + Segment(0xDA, std::string(8, '\0')) + "\x12\x34\xFF\xD9";
+    return "\xFF\xD8" + beforeFrame + frame + Segment(0xDA, std::string(8, '\0')) + data + "\xFF\xD9";
+}
+
+// The marker Adobe's programs write, and PIL and ImageMagick after them.
+std::string Adobe()
+{
+    return Segment(0xEE, std::string("Adobe\0\x64\0\0\0\0\x02", 12));
 }
 
 bool Read(const std::string& bytes, JpegHeader& header)
@@ -110,6 +117,38 @@ TEST(JpegHeader, RefusesWhatIsNoPlaceableJpeg)
     EXPECT_FALSE(BuildPdfFromJpeg(reinterpret_cast<const uint8_t*>("\xFF\xD8"), 2, pdf));
 }
 
+TEST(JpegHeader, ReadsThePrecisionTheAdobeMarkerAndTheEnd)
+{
+    const std::string frame = Frame(0xC0, 8, 8, 3);
+    const std::string whole = Jpeg("", frame);
+    // Image data with a stuffed zero, a restart marker and fill bytes, then
+    // a second scan as in a progressive picture.
+    const std::string scans = "\x01\xFF\x00\x02\xFF\xD0\x03\xFF\xFF\xFF\xC4\x00\x03\x00" +
+                              Segment(0xDA, std::string(8, '\0')) + "\x04";
+    const struct {
+        const char* name;
+        std::string bytes;
+        int precision;
+        bool adobe;
+        bool complete;
+    } cases[] = {
+        {"baseline", whole, 8, false, true},
+        {"Adobe marker", Jpeg(Adobe(), Frame(0xC0, 8, 8, 4)), 8, true, true},
+        {"twelve bits", Jpeg("", Frame(0xC1, 8, 8, 3, 12)), 12, false, true},
+        {"scans with stuffing, restarts and fill bytes", Jpeg("", frame, scans), 8, false, true},
+        {"cut in the image data", whole.substr(0, whole.size() - 2), 8, false, false},
+        {"cut in the marker that ends it", whole.substr(0, whole.size() - 1), 8, false, false},
+        {"cut before the scan", "\xFF\xD8" + frame, 8, false, false},
+    };
+    for (const auto& c : cases) {
+        JpegHeader header;
+        ASSERT_TRUE(Read(c.bytes, header)) << c.name;
+        EXPECT_EQ(c.precision, header.precision) << c.name;
+        EXPECT_EQ(c.adobe, header.adobe) << c.name;
+        EXPECT_EQ(c.complete, header.complete) << c.name;
+    }
+}
+
 TEST(PdfFromJpeg, HoldsTheJpegUnchangedAndAValidCrossReferenceTable)
 {
     const std::string jpeg = Jpeg(Jfif(1, 144, 72), Frame(0xC0, 288, 144, 3));
@@ -158,4 +197,58 @@ TEST(PdfFromJpeg, NamesTheColourSpaceOfTheComponents)
         // No density: 96 dpi, so 96 px are 72 points.
         EXPECT_NE(std::string::npos, pdf.find("/MediaBox [0 0 72.00 36.00]")) << c.components;
     }
+}
+
+TEST(PdfFromJpeg, InvertsTheSamplesOfAdobeCmykOnly)
+{
+    const std::string decode = "/Decode [1 0 1 0 1 0 1 0]";
+    const struct {
+        const char* name;
+        std::string jpeg;
+        bool inverted;
+    } cases[] = {
+        {"Adobe CMYK", Jpeg(Adobe(), Frame(0xC0, 8, 8, 4)), true},
+        {"CMYK without the marker", Jpeg("", Frame(0xC0, 8, 8, 4)), false},
+        {"Adobe RGB", Jpeg(Adobe(), Frame(0xC0, 8, 8, 3)), false},
+    };
+    for (const auto& c : cases) {
+        const std::string pdf = Build(c.jpeg);
+        ASSERT_FALSE(pdf.empty()) << c.name;
+        EXPECT_EQ(c.inverted, pdf.find(decode) != std::string::npos) << c.name;
+    }
+}
+
+TEST(PdfFromJpeg, KeepsEveryPageWithinThreeTo14400Points)
+{
+    const struct {
+        int width;
+        int height;
+        int dpi;
+        const char* mediaBox;
+    } cases[] = {
+        {300, 300, 300, "72.00 72.00"},        // its own density
+        {2, 2, 1, "144.00 144.00"},            // a low density that still fits
+        {1, 1, 65535, "3.00 3.00"},            // 96 dpi gives 0.75: scaled up
+        {100, 2, 72, "150.00 3.00"},           // one side too small at its density
+        {1000, 1, 1, "3000.00 3.00"},          // too large at its density, too thin at 96
+        {30000, 20000, 1, "14400.00 9600.00"},  // too large even at 96 dpi: scaled down
+        {65535, 1, 72, "14400.00 3.00"},       // no proportion fits both limits
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + " at " + std::to_string(c.dpi));
+        const std::string pdf = Build(Jpeg(Jfif(1, c.dpi, c.dpi), Frame(0xC0, c.width, c.height, 3)));
+        ASSERT_FALSE(pdf.empty());
+        EXPECT_NE(std::string::npos, pdf.find("/MediaBox [0 0 " + std::string(c.mediaBox) + "]"));
+        const std::string sides(c.mediaBox);
+        const std::string matrix = sides.substr(0, sides.find(' ')) + " 0 0 " + sides.substr(sides.find(' ') + 1);
+        EXPECT_NE(std::string::npos, pdf.find("q " + matrix + " 0 0 cm /Im0 Do Q"));
+    }
+}
+
+TEST(PdfFromJpeg, RefusesACutOrTwelveBitPicture)
+{
+    const std::string whole = Jpeg(Jfif(1, 72, 72), Frame(0xC0, 16, 16, 3));
+    ASSERT_FALSE(Build(whole).empty());
+    EXPECT_TRUE(Build(whole.substr(0, whole.size() - 2)).empty());
+    EXPECT_TRUE(Build(Jpeg("", Frame(0xC1, 16, 16, 3, 12))).empty());
 }
