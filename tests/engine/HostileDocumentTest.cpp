@@ -39,7 +39,8 @@ protected:
     // The document saved to bytes: a logo, or a template for a library picture.
     std::vector<uint8_t> Bytes(const Document& document, bool embed)
     {
-        return WrittenBytes([&](ByteSink& sink) { return WriteDocument(sink, document.page, document.objects, embed); });
+        return WrittenBytes(
+            [&](ByteSink& sink) { return WriteDocument(sink, document.page, document.objects, embed); });
     }
 
     // Loads the bytes into a fresh document; the reason of a failure.
