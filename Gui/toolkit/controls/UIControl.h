@@ -24,9 +24,7 @@
 //    a timer that tests the cursor, never by mouse-leave messages.
 //  - MouseCapture (MouseCapture.h): the capture held from a press to its
 //    release; giving it back never ends another window's capture.
-//  - SkinPieces (SkinPieces.h): theme images drawn at natural size, tiled,
-//    and the three-piece skins (start, tiled middle, end) of buttons, tracks
-//    and thumbs, along either axis.
+//  - DrawControlText (ControlText.h): a control's text in its font and colour.
 class UIControl : public UIWnd
 {
 public:
