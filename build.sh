@@ -22,8 +22,8 @@ export CCACHE_SLOPPINESS="pch_defines,time_macros,include_file_mtime,include_fil
 
 packages=(g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix mingw-w64-tools
           wine64 xvfb xauth fonts-liberation fonts-dejavu-core googletest cmake
-          make python3)
-bench_packages=(python3-pil python3-opencv python3-numpy)
+          make python3 python3-pil)
+bench_packages=(python3-opencv python3-numpy)
 
 install_missing() {
   local missing=()

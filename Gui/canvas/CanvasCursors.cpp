@@ -1,5 +1,7 @@
 #include "CanvasCursors.h"
 
+#include "AppInstance.h"
+#include "Cursors.h"
 #include "ObjectHitTest.h"
 #include "SelectionFrame.h"
 
@@ -7,23 +9,48 @@ namespace {
 
 constexpr int32_t ResizeCount = 8;
 
-// Until the theme brings cursors of its own, the system's nearest ones stand
-// in for move, rotate and perspective.
-const LPCSTR SystemCursorNames[] = {
-    IDC_ARROW,    IDC_CROSS,  IDC_UPARROW,  IDC_SIZEALL,  IDC_SIZENWSE, IDC_SIZENS, IDC_SIZENESW,
-    IDC_SIZEWE,   IDC_SIZENWSE, IDC_SIZENS, IDC_SIZENESW, IDC_SIZEWE,   IDC_HAND,
+// Move, rotate and perspective are the program's own cursors; where the
+// module lacks one, the system's nearest stands in.
+struct CursorSource {
+    int resourceId; // 0: the system cursor only
+    LPCSTR systemName;
 };
-static_assert(sizeof(SystemCursorNames) / sizeof(SystemCursorNames[0]) ==
+
+const CursorSource CursorSources[] = {
+    {0, IDC_ARROW},
+    {0, IDC_CROSS},
+    {IDC_CURSOR_PERSPECTIVE, IDC_UPARROW},
+    {IDC_CURSOR_MOVE, IDC_SIZEALL},
+    {0, IDC_SIZENWSE},
+    {0, IDC_SIZENS},
+    {0, IDC_SIZENESW},
+    {0, IDC_SIZEWE},
+    {0, IDC_SIZENWSE},
+    {0, IDC_SIZENS},
+    {0, IDC_SIZENESW},
+    {0, IDC_SIZEWE},
+    {IDC_CURSOR_ROTATE, IDC_HAND},
+};
+static_assert(sizeof(CursorSources) / sizeof(CursorSources[0]) ==
                   static_cast<size_t>(CanvasCursor::Count),
-              "one system cursor for every entry of the table");
+              "one cursor for every entry of the table");
 
 } // namespace
 
-CanvasCursors::CanvasCursors()
+CanvasCursors::CanvasCursors() : CanvasCursors(appInstance)
+{
+}
+
+CanvasCursors::CanvasCursors(HINSTANCE module)
 {
     const HCURSOR arrow = LoadCursorA(nullptr, IDC_ARROW);
     for (int32_t i = 0; i < static_cast<int32_t>(CanvasCursor::Count); ++i) {
-        const HCURSOR loaded = LoadCursorA(nullptr, SystemCursorNames[i]);
+        const CursorSource& source = CursorSources[i];
+        HCURSOR loaded = nullptr;
+        if (source.resourceId != 0)
+            loaded = LoadCursorA(module, MAKEINTRESOURCEA(source.resourceId));
+        if (!loaded)
+            loaded = LoadCursorA(nullptr, source.systemName);
         handles_[i] = loaded ? loaded : arrow;
     }
 }

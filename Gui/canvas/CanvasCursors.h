@@ -18,11 +18,16 @@ enum class CanvasCursor : int32_t {
     Count,
 };
 
-// The cursor table: one shared system cursor for every entry.
+// The cursor table: one shared cursor for every entry, the program's own
+// for move, rotate and perspective (from the program module's resources),
+// the system's for the others.
 class CanvasCursors
 {
 public:
     CanvasCursors();
+    // Takes the program's cursors from the given module; where it has none,
+    // the system's nearest cursors stand in.
+    explicit CanvasCursors(HINSTANCE module);
 
     HCURSOR Handle(CanvasCursor cursor) const;
 

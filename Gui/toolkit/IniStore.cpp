@@ -1,22 +1,8 @@
 #include "IniStore.h"
 
-#include "SystemUtilities.h"
-#include "UIWindowApp.h"
+#include "BoundedFormat.h"
 
 #include <cstdlib>
-
-IniStore::IniStore(IniStoreKind kind)
-{
-    if (kind != IniStoreKind::Settings) {
-        GetThemeFilePath("theme.ini", path);
-        return;
-    }
-    char folder[MAX_PATH];
-    const char* appName = GetAppName();
-    // Without an application there is no settings file to name.
-    if (!appName || !GetProgramFolder(folder) || !FormatBounded(path, sizeof(path), "%s%s.ini", folder, appName))
-        path[0] = '\0';
-}
 
 IniStore::IniStore(const char* filePath)
 {

@@ -1,12 +1,10 @@
 #include "SystemUtilities.h"
 
-#include "AppInstance.h"
 #include "GdiUtilities.h"
 #include "PlatformHooks.h"
 #include "ThemeResources.h"
 #include "UIWindowApp.h"
 
-#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <cwchar>
@@ -29,17 +27,6 @@ char browseStartFolder[MAX_PATH];
 HWND OwnerHandle(UIWnd* owner)
 {
     return owner ? owner->hwnd : nullptr;
-}
-
-// The program file's full path; false when it does not fit.
-bool GetProgramPath(char* out, DWORD size)
-{
-    const DWORD length = PlatformHooks::moduleFileName(appInstance, out, size);
-    if (length == 0 || length >= size) {
-        out[0] = '\0';
-        return false;
-    }
-    return true;
 }
 
 char* ProgramFolderPlus(char* out, const char* rest)
@@ -145,33 +132,7 @@ int MaxInt(int a, int b)
     return a > b ? a : b;
 }
 
-bool FormatBounded(char* out, std::size_t size, const char* format, ...)
-{
-    if (!out || size == 0)
-        return false;
-    va_list arguments;
-    va_start(arguments, format);
-    const int length = vsnprintf(out, size, format, arguments);
-    va_end(arguments);
-    if (length < 0 || static_cast<std::size_t>(length) >= size) {
-        out[0] = '\0';
-        return false;
-    }
-    return true;
-}
-
 // Folders.
-
-char* GetProgramFolder(char* out)
-{
-    char program[MAX_PATH];
-    if (!GetProgramPath(program, sizeof(program))) {
-        out[0] = '\0';
-        return nullptr;
-    }
-    const PathParts parts = SplitPath(program);
-    return FormatBounded(out, MAX_PATH, "%s%s", parts.drive.c_str(), parts.folder.c_str()) ? out : nullptr;
-}
 
 char* GetThemeFilePath(const char* file, char* out)
 {

@@ -1,6 +1,9 @@
 #pragma once
 #include <windows.h>
 
+#include "BoundedFormat.h"
+#include "ProgramFolder.h"
+
 #include <cstddef>
 #include <string>
 
@@ -29,13 +32,8 @@ bool IsEditFocused();
 int MinInt(int a, int b);
 int MaxInt(int a, int b);
 
-// Formats into out; when the text does not fit (or cannot be formatted) out
-// is emptied and the answer is false.
-bool FormatBounded(char* out, std::size_t size, const char* format, ...) __attribute__((format(printf, 3, 4)));
-
 // Folders. Each writes into out (MAX_PATH) and returns it, or null when the
 // path would not fit.
-char* GetProgramFolder(char* out);
 char* GetThemeFilePath(const char* file, char* out);
 char* GetPluginsFolder(char* out);
 char* GetPluginFilePath(const char* file, char* out);
