@@ -97,7 +97,10 @@ prepare_wine() {
   # CTest's output pipe open and CTest would wait for it forever.
   WINEPREFIX="$WINEPREFIX" /usr/lib/wine/wineserver64 -p 2>/dev/null || true
   "$root/tools/wine-run" wineboot </dev/null >/dev/null 2>&1 || true
-  "$root/tools/wine-run" regedit /S "$(winepath_of "$root/tools/wine-fonts.reg")" </dev/null >/dev/null 2>&1 || true
+  local settings
+  for settings in wine-fonts.reg wine-display.reg; do
+    "$root/tools/wine-run" regedit /S "$(winepath_of "$root/tools/$settings")" </dev/null >/dev/null 2>&1 || true
+  done
 }
 
 command=${1:-test}

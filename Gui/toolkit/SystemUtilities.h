@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <string>
 
+#include "WindowPlacement.h"
+
 class UIWnd;
 
 // Free functions over the operating system: folders below the program folder,
@@ -89,17 +91,10 @@ int BrowseForFolder(UIWnd* owner, char* outPath, const char* title, const char* 
 // Removes a final backslash except from a drive root; returns the path.
 char* StripTrailingBackslash(char* path);
 
-// Window placement.
-void KeepRectOnScreen(RECT* rect);
-void CenterOnDesktop(HWND window);
-void CenterOverWindow(HWND window, HWND other);
+// Window placement (and WindowPlacement.h).
 void ForceForeground(HWND window);
 int SetWindowOpacity(HWND window, int percent);
 int ClearWindowOpacity(HWND window);
-// The geometry of the three above, without windows.
-RECT KeepRectInside(RECT rect, const RECT& desktop);
-POINT CenteredOnDesktop(SIZE window, const RECT& desktop, SIZE screen);
-POINT CenteredOverRect(SIZE window, const RECT& other, const RECT& desktop);
 
 // Path parts, split as the run-time library does: the extension is the text
 // from the last dot of the file name, with the dot.

@@ -30,8 +30,9 @@ def chevron_mask(size, centre_x, top, arms, direction="down"):
     turned = direction in ("left", "right")
     canvas = Image.new("L", (height, width) if turned else size, 0)
     for row in range(arms):
-        for x in (centre_x - arms + row - 1, centre_x - arms + row,
-                  centre_x + arms - row - 1, centre_x + arms - row - 2):
+        spread = arms - 1 - row
+        for x in (centre_x - 1 - spread, centre_x - spread,
+                  centre_x - 1 + spread, centre_x + spread):
             canvas.putpixel((x, top + row), 255)
     turns = {"down": None, "up": Image.FLIP_TOP_BOTTOM,
              "right": Image.ROTATE_90, "left": Image.ROTATE_270}

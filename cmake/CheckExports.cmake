@@ -1,0 +1,20 @@
+# Fails unless the export table of the program library LIBRARY names exactly
+# the entries in EXPECTED (a list), by these plain names.
+#   cmake -DOBJDUMP=... -DLIBRARY=... -DEXPECTED=a;b -P CheckExports.cmake
+execute_process(COMMAND ${OBJDUMP} -p ${LIBRARY} OUTPUT_VARIABLE dump RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "Cannot read the export table of ${LIBRARY}")
+endif()
+string(REGEX MATCH "\\[Ordinal/Name Pointer\\] Table\n(\t\\[ *[0-9]+\\] [^\n]*\n)*" table "${dump}")
+string(REGEX MATCHALL "\t\\[ *[0-9]+\\] [^\n]+" entries "${table}")
+set(names)
+foreach(entry IN LISTS entries)
+  string(REGEX REPLACE "^\t\\[ *[0-9]+\\] " "" name "${entry}")
+  list(APPEND names "${name}")
+endforeach()
+list(SORT names)
+set(wanted ${EXPECTED})
+list(SORT wanted)
+if(NOT names STREQUAL wanted)
+  message(FATAL_ERROR "${LIBRARY} exports \"${names}\" instead of \"${wanted}\"")
+endif()
