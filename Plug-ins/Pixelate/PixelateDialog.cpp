@@ -6,11 +6,10 @@
 #include <memory>
 
 #include "CellSizeStep.h"
-#include "ObjectSelection.h"
+#include "DesktopCentring.h"
 #include "PixelateMap.h"
 #include "PixelateResources.h"
 #include "PluginInterface.h"
-#include "WindowPlacement.h"
 
 namespace {
 
@@ -28,6 +27,23 @@ private:
     HWND window;
     PAINTSTRUCT paint = {};
     HDC dc;
+};
+
+// The dialog's font in the DC for one scope.
+class FontSelection {
+public:
+    FontSelection(HDC dc, HFONT font) : dc(dc), previous(font ? SelectObject(dc, font) : nullptr) {}
+    ~FontSelection()
+    {
+        if (previous && previous != HGDI_ERROR)
+            SelectObject(dc, previous);
+    }
+    FontSelection(const FontSelection&) = delete;
+    FontSelection& operator=(const FontSelection&) = delete;
+
+private:
+    HDC dc;
+    HGDIOBJ previous;
 };
 
 // The wait cursor while the preview is computed, the arrow after it.
@@ -137,7 +153,7 @@ INT_PTR PixelateDialog::OnPaint()
     FillWhite(dc, rect);
     FrameGrey(dc, rect);
     {
-        ObjectSelection font(dc, reinterpret_cast<HFONT>(SendMessageA(dialog, WM_GETFONT, 0, 0)));
+        FontSelection font(dc, reinterpret_cast<HFONT>(SendMessageA(dialog, WM_GETFONT, 0, 0)));
         SetBkMode(dc, TRANSPARENT);
         RECT text = rect;
         DrawTextA(dc, WaitText, -1, &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
