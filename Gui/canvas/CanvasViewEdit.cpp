@@ -4,14 +4,13 @@
 
 #include <memory>
 #include <new>
-#include <type_traits>
 
 #include "EditGeometry.h"
 #include "FlagSnapshot.h"
 #include "GdiUtilities.h"
 #include "GraphicObject.h"
 #include "GroupObject.h"
-#include "PlatformHooks.h"
+#include "PopupMenu.h"
 #include "StackingOrder.h"
 #include "WaitCursorGuard.h"
 
@@ -175,11 +174,6 @@ int32_t FlagIndex(CommandId command)
     return static_cast<int32_t>(command) - static_cast<int32_t>(CommandId::Undo);
 }
 
-struct MenuDestroyer {
-    void operator()(HMENU menu) const { DestroyMenu(menu); }
-};
-using MenuHandle = std::unique_ptr<std::remove_pointer_t<HMENU>, MenuDestroyer>;
-
 } // namespace
 
 int32_t CanvasView::ExecuteCommand(CommandId command)
@@ -272,26 +266,24 @@ LRESULT CanvasView::OnRButtonUp(WindowMessage* msg)
 void CanvasView::ShowContextMenu()
 {
     UpdateCommandState();
-    MenuHandle menu(CreatePopupMenu());
-    if (!menu)
-        return;
+    PopupMenu menu;
     for (const ContextMenuItem& item : ContextMenuItems) {
-        BOOL appended;
+        int appended;
         if (item.text == 0) {
-            appended = AppendMenuA(menu.get(), MF_SEPARATOR, 0, nullptr);
+            appended = menu.AppendSeparator();
         } else {
             char text[256];
             LoadResString(item.text, text, sizeof(text));
             const UINT state = commandState.flags[FlagIndex(item.command)] ? MF_ENABLED : MF_GRAYED;
-            appended = AppendMenuA(menu.get(), MF_STRING | state, static_cast<UINT_PTR>(item.command), text);
+            appended = menu.AppendItem(MF_STRING | state, static_cast<UINT>(item.command), text);
         }
-        if (!appended)
+        if (appended < 0)
             return;
     }
     POINT at;
     if (!GetCursorPos(&at))
         return;
-    PlatformHooks::trackPopupMenu(menu.get(), TPM_RIGHTBUTTON, at.x, at.y, hwnd);
+    menu.Track(this, at.x, at.y, TPM_RIGHTBUTTON);
 }
 
 bool CanvasView::Undo()

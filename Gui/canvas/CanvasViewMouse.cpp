@@ -10,6 +10,7 @@
 #include "GraphicObject.h"
 #include "ObjectHitTest.h"
 #include "PlatformHooks.h"
+#include "Popups.h"
 #include "ShellRefresh.h"
 #include "SystemUtilities.h"
 #include "TextKind.h"
@@ -84,6 +85,9 @@ void CanvasView::BuildFrame(const GraphicObject& object, SelectionFrame& frame, 
 
 LRESULT CanvasView::OnMouseHover(WindowMessage* msg)
 {
+    // A popup or drop-down over the canvas has the mouse.
+    if (popupOpen)
+        return 0;
     mousePoint = MessagePoint(msg);
     RefreshInfoText();
     if (GetFocus() != hwnd && !IsEditFocused())

@@ -261,10 +261,16 @@ void FillSolidRect(HDC dc, const RECT* rect, COLORREF color)
 
 void FrameChildWindow(DrawContext* context, UIWnd* parent, UIWnd* child, COLORREF color, int count)
 {
+    if (parent && child)
+        FrameChildWindow(context, parent->hwnd, child->hwnd, color, count);
+}
+
+void FrameChildWindow(DrawContext* context, HWND parent, HWND child, COLORREF color, int count)
+{
     RECT rect{};
-    if (!context || !parent || !child || !child->GetWindowRect(&rect))
+    if (!context || !parent || !child || !::GetWindowRect(child, &rect))
         return;
-    parent->ScreenToClient(&rect);
+    ScreenToClientRect(parent, &rect);
     for (int i = 1; i <= count; ++i)
         context->FrameRectCoords(rect.left - i, rect.top - i, rect.right + i, rect.bottom + i, color);
 }

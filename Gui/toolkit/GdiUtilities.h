@@ -45,6 +45,8 @@ void DrawDottedLine(HDC dc, int x1, int y1, int x2, int y2, COLORREF color, int 
 void FillSolidRect(HDC dc, const RECT* rect, COLORREF color);
 // Draws count one-pixel frames around the child, the first one pixel outside it.
 void FrameChildWindow(DrawContext* context, UIWnd* parent, UIWnd* child, COLORREF color, int count);
+// The same for windows that are not toolkit objects (a native edit child).
+void FrameChildWindow(DrawContext* context, HWND parent, HWND child, COLORREF color, int count);
 
 // Gradient directions.
 namespace GradientDirection {

@@ -56,6 +56,11 @@ BOOL SystemTrackPopupMenu(HMENU menu, UINT flags, int x, int y, HWND owner)
     return TrackPopupMenu(menu, flags, x, y, 0, owner, nullptr);
 }
 
+BOOL SystemWaitMessage()
+{
+    return WaitMessage();
+}
+
 } // namespace
 
 PlatformHooks::MessageBoxFn PlatformHooks::messageBox = SystemMessageBox;
@@ -68,6 +73,7 @@ PlatformHooks::FileNameDialogFn PlatformHooks::getSaveFileName = SystemGetSaveFi
 PlatformHooks::BrowseForFolderFn PlatformHooks::browseForFolder = SystemBrowseForFolder;
 PlatformHooks::ModuleFileNameFn PlatformHooks::moduleFileName = SystemModuleFileName;
 PlatformHooks::TrackPopupMenuFn PlatformHooks::trackPopupMenu = SystemTrackPopupMenu;
+PlatformHooks::WaitMessageFn PlatformHooks::waitMessage = SystemWaitMessage;
 
 void PlatformHooks::RestoreDefaults()
 {
@@ -81,4 +87,5 @@ void PlatformHooks::RestoreDefaults()
     browseForFolder = SystemBrowseForFolder;
     moduleFileName = SystemModuleFileName;
     trackPopupMenu = SystemTrackPopupMenu;
+    waitMessage = SystemWaitMessage;
 }

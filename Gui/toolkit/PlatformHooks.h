@@ -25,6 +25,9 @@ struct PlatformHooks
     // Runs a popup menu at the screen point until it closes; the chosen item
     // reaches owner as a WM_COMMAND (unless flags ask for TPM_RETURNCMD).
     using TrackPopupMenuFn = BOOL (*)(HMENU menu, UINT flags, int x, int y, HWND owner);
+    // Blocks until a message arrives for the thread: the toolkit's own modal
+    // loops wait here when their queue is empty instead of spinning.
+    using WaitMessageFn = BOOL (*)();
 
     static MessageBoxFn messageBox;
     static ShellExecuteFn shellExecute;
@@ -36,6 +39,7 @@ struct PlatformHooks
     static BrowseForFolderFn browseForFolder;
     static ModuleFileNameFn moduleFileName;
     static TrackPopupMenuFn trackPopupMenu;
+    static WaitMessageFn waitMessage;
 
     static void RestoreDefaults();
 };

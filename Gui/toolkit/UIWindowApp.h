@@ -15,6 +15,9 @@ public:
     // The module of the program's resources, set by the entry.
     HINSTANCE module = nullptr;
     char appName[1024] = {};
+    // While 1 the caption is painted active even when another window has the
+    // focus: set around the toolkit's popup loops.
+    int keepCaptionActive = 0;
 
     // The message the main loop is handling, copied before anything sees it.
     static MSG currentMessage;

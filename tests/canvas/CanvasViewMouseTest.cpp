@@ -13,6 +13,7 @@
 #include "MemorySink.h"
 #include "MessagePump.h"
 #include "PlatformHooks.h"
+#include "Popups.h"
 #include "ScaledSwatch.h"
 #include "ScopedPlatformHooks.h"
 #include "TextObject.h"
@@ -383,6 +384,20 @@ TEST_F(CanvasMouseTest, HandlesShowTheirCursors)
     Hover(POINT{RoundToInt(corner.x), RoundToInt(corner.y)});
     EXPECT_EQ(view->GetGestureCursor(), CanvasCursors::ResizeCursor(1));
     EXPECT_TRUE(view->IsResizeCursor());
+}
+
+TEST_F(CanvasMouseTest, AnOpenPopupKeepsTheHoverOffTheCanvas)
+{
+    AddSwatch(100.0f, 100.0f, true);
+    Paint();
+    Hover(POINT{200, 200});
+    ASSERT_EQ(view->GetGestureCursor(), CanvasCursor::Arrow);
+    popupOpen = 1;
+    Hover(POINT{130, 100});
+    EXPECT_EQ(view->GetGestureCursor(), CanvasCursor::Arrow);
+    popupOpen = 0;
+    Hover(POINT{130, 100});
+    EXPECT_EQ(view->GetGestureCursor(), CanvasCursor::Move);
 }
 
 TEST_F(CanvasMouseTest, RightEdgeResizeKeepsTheLeftEdge)

@@ -1,0 +1,66 @@
+#include "ControlHost.h"
+
+#include "ClientDC.h"
+#include "DrawContext.h"
+#include "MessagePump.h"
+
+ControlHost::ControlHost(int x, int y, int width, int height)
+{
+    Create(nullptr, "ControlHost", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN);
+    SetWindowPos(hwnd, HWND_TOPMOST, x, y, width, height, SWP_SHOWWINDOW);
+    PumpPendingMessages();
+}
+
+ControlHost::~ControlHost()
+{
+    Destroy();
+    PumpPendingMessages();
+}
+
+LRESULT ControlHost::OnCommand(WindowMessage* msg)
+{
+    notifications.push_back(Notification{CommandNotification::ControlId(msg->wParam),
+                                         CommandNotification::Code(msg->wParam), msg->lParam});
+    return 0;
+}
+
+void ControlHost::OnPaint(DrawContext* context)
+{
+    RECT client;
+    GetClientRect(&client);
+    context->FillRect(&client, color);
+}
+
+void SendMouse(UIWnd& window, UINT message, int x, int y, WPARAM keys)
+{
+    SendMessageA(window.hwnd, message, keys, MAKELPARAM(x, y));
+}
+
+void Click(UIWnd& window, int x, int y)
+{
+    SendMouse(window, WM_LBUTTONDOWN, x, y, MK_LBUTTON);
+    SendMouse(window, WM_LBUTTONUP, x, y);
+}
+
+void Tick(UIWnd& window, UINT_PTR timer)
+{
+    SendMessageA(window.hwnd, WM_TIMER, timer, 0);
+}
+
+COLORREF ScreenPixel(UIWnd& window, int x, int y)
+{
+    RedrawWindow(window.hwnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    ClientDC dc(window.hwnd);
+    return GetPixel(dc.Get(), x, y);
+}
+
+int CountScreenPixels(UIWnd& window, const RECT& area, COLORREF color)
+{
+    RedrawWindow(window.hwnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    ClientDC dc(window.hwnd);
+    int count = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+            count += GetPixel(dc.Get(), x, y) == color;
+    return count;
+}

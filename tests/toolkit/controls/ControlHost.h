@@ -1,0 +1,45 @@
+#pragma once
+#include "UIWnd.h"
+
+#include <vector>
+
+// A shown top-level window that hosts the controls under test: it paints
+// itself one colour, so that transparent controls show it, and keeps every
+// notification (WM_COMMAND) its children send it.
+class ControlHost : public UIWnd
+{
+public:
+    struct Notification
+    {
+        int id;
+        int code;
+        LPARAM value;
+        bool operator==(const Notification& other) const
+        {
+            return id == other.id && code == other.code && value == other.value;
+        }
+    };
+
+    // At (x, y) on the screen, width x height.
+    ControlHost(int x, int y, int width, int height);
+    ~ControlHost() override;
+
+    LRESULT OnCommand(WindowMessage* msg) override;
+    void OnPaint(DrawContext* context) override;
+
+    COLORREF color = RGB(0, 0, 255);
+    std::vector<Notification> notifications;
+};
+
+// A mouse message to a window, at a point of its client area.
+void SendMouse(UIWnd& window, UINT message, int x, int y, WPARAM keys = 0);
+// A click (press and release) at a point.
+void Click(UIWnd& window, int x, int y);
+// A timer tick, as the system would send it.
+void Tick(UIWnd& window, UINT_PTR timer);
+
+// The pixel the screen shows at a point of the window's client area once
+// every pending paint has been done.
+COLORREF ScreenPixel(UIWnd& window, int x, int y);
+// How many pixels of a client rectangle show the colour on the screen.
+int CountScreenPixels(UIWnd& window, const RECT& area, COLORREF color);
