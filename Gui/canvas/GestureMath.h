@@ -71,8 +71,16 @@ enum class BandTest {
 };
 // Answers whether the object is visible at a client point of the page.
 using VisibleAt = std::function<bool(int32_t x, int32_t y)>;
+// Where on the page an object can be visible at all: nowhere, or only
+// within bounds (client points).
+struct VisibleArea {
+    bool any = false;
+    BoundsF bounds;
+};
 // Tests the band against an object's frame. When the band crosses an edge of
 // the frame, or its top-left point lies in it, every whole point of the band
 // within the frame's bounding rectangle is tried, column by column from the
 // left and top down: inside the page visibleAt decides, outside it the frame.
-BandTest TestBand(const BoundsF& band, const SelectionFrame& frame, const IntRect& page, const VisibleAt& visibleAt);
+// visibleAt is asked only within the visible area.
+BandTest TestBand(const BoundsF& band, const SelectionFrame& frame, const IntRect& page, const VisibleArea& area,
+                  const VisibleAt& visibleAt);
