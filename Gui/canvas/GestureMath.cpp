@@ -72,7 +72,7 @@ float NormalizeDegrees(float degrees)
 
 float RotateHandleDegrees(const SelectionFrame& atPress, int32_t dx, int32_t dy)
 {
-    return atPress.AngleTo(dx, dy) * RadiansToDegrees + 90.0f;
+    return atPress.AngleTo(dx, dy) * RadiansToDegreesFloat + 90.0f;
 }
 
 Vector2 TurnAbout(const Vector2& point, const Vector2& center, float degrees)

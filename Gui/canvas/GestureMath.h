@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "Angles.h"
 #include "BoundsF.h"
 #include "SelectionFrame.h"
 #include "Vector2.h"
@@ -16,7 +17,6 @@
 constexpr float MinResizeScale = 0.01f;
 // A multi-selection resize whose factor is at or below this is refused.
 constexpr float MinMultiResizeFactor = 0.01f;
-constexpr float RadiansToDegrees = 57.29578f;
 
 // The press-relative delta in whole grid steps: with snapping on, each
 // component d becomes trunc(RoundToInt(d / g) * g) for g = gridSpacing *
