@@ -27,6 +27,8 @@ public:
     ~AppHostWindow() override;
 
     static const char* const ApplicationTitle;
+    // The band below the canvas, where the frame's resize grip lies.
+    static constexpr int BottomBandHeight = 20;
 
     int PreRegisterClass(WNDCLASSA* windowClass) override;
     int PreCreateWindow(const char* title, int* style, RECT* placement) override;
@@ -34,7 +36,6 @@ public:
     LRESULT OnCreated(WindowMessage* msg) override;
     LRESULT OnSize(WindowMessage* msg) override;
     LRESULT OnCommand(WindowMessage* msg) override;
-    LRESULT OnDestroy(WindowMessage* msg) override;
 
     // Opens the command line's file when it exists; false otherwise.
     bool OpenCommandLineFile();

@@ -11,6 +11,7 @@
 #include "DocumentFile.h"
 #include "MessagePump.h"
 #include "PixelCanvas.h"
+#include "ProgramFolderOverride.h"
 #include "ScopedPlatformHooks.h"
 #include "TempFiles.h"
 #include "TempFolder.h"
@@ -85,10 +86,12 @@ protected:
 
     ScopedPlatformHooks hooks;
     TempFolder folder;
+    // The window's placement is saved in the test's folder.
+    ProgramFolderOverride programFolder{folder.Path()};
     AppHostWindow host;
 };
 
-TEST_F(AppHostWindowTest, TheCanvasFillsTheHostAndShowsAnOpenedLogo)
+TEST_F(AppHostWindowTest, TheCanvasFillsTheHostAboveItsBottomBandAndShowsAnOpenedLogo)
 {
     ASSERT_TRUE(host.Create(nullptr, nullptr, -1));
     EXPECT_EQ(canvasView, &host.canvas);
@@ -103,7 +106,8 @@ TEST_F(AppHostWindowTest, TheCanvasFillsTheHostAndShowsAnOpenedLogo)
     RECT canvasClient;
     host.GetClientRect(&hostClient);
     host.canvas.GetClientRect(&canvasClient);
-    EXPECT_TRUE(EqualRect(&hostClient, &canvasClient));
+    hostClient.bottom -= AppHostWindow::BottomBandHeight;
+    EXPECT_TRUE(EqualRect(&hostClient, &canvasClient)) << "the canvas leaves the band of the grip";
 
     lstrcpynA(documentPath, SaveLogo().c_str(), MAX_PATH);
     ASSERT_EQ(SendCanvasCommand(CanvasCommand::OpenDocument, 0), 1) << host.canvas.GetFileError();
