@@ -5,6 +5,7 @@
 #include "FileFunctions.h"
 #include "ProgramEntry.h"
 #include "SystemUtilities.h"
+#include "ThemeResources.h"
 
 const char* const AppHostWindow::ApplicationTitle = "Vantorel";
 
@@ -143,9 +144,9 @@ LRESULT AppHostWindow::OnCreated(WindowMessage*)
 LRESULT AppHostWindow::OnSize(WindowMessage* msg)
 {
     UIWindowApp::OnSize(msg);
-    // The band at the bottom keeps the frame's grip free.
+    // The bottom band keeps the frame's grip free.
     const int height = HIWORD(msg->lParam);
-    canvas.Move(0, 0, LOWORD(msg->lParam), height > BottomBandHeight ? height - BottomBandHeight : 0, 1);
+    canvas.Move(0, 0, LOWORD(msg->lParam), height > theme.bottomBarHeight ? height - theme.bottomBarHeight : 0, 1);
     return 0;
 }
 

@@ -27,8 +27,6 @@ public:
     ~AppHostWindow() override;
 
     static const char* const ApplicationTitle;
-    // The band below the canvas, where the frame's resize grip lies.
-    static constexpr int BottomBandHeight = 20;
 
     int PreRegisterClass(WNDCLASSA* windowClass) override;
     int PreCreateWindow(const char* title, int* style, RECT* placement) override;

@@ -5,6 +5,7 @@
 #include "IniStore.h"
 #include "ObjectSelection.h"
 #include "Popups.h"
+#include "ThemeResources.h"
 #include "appwindow/ButtonReleaseLoop.h"
 
 #include <windowsx.h>
@@ -22,11 +23,6 @@ const char* const LeftKey = "wndX1";
 const char* const TopKey = "wndY1";
 const char* const RightKey = "wndX2";
 const char* const BottomKey = "wndY2";
-
-// Until the theme carries its metrics.
-constexpr int CaptionButtonWidth = 15;
-constexpr int CaptionButtonHeight = 15;
-constexpr SIZE MinimumGripReach{750, 650};
 
 constexpr int GripPenWidth = 2;
 constexpr WPARAM MoveByCaption = SC_MOVE | HTCAPTION;
@@ -244,7 +240,7 @@ RECT UIWindowApp::GetCaptionButtonHitRect(CaptionButton button) const
 {
     RECT window{};
     ::GetWindowRect(hwnd, &window);
-    RECT hit = Offset(CaptionButtonRect(GetCaptionRect(), button, CaptionButtonWidth, CaptionButtonHeight),
+    RECT hit = Offset(CaptionButtonRect(GetCaptionRect(), button, theme.captionButtonWidth, theme.captionButtonHeight),
                       window.left, window.top);
     // Maximized, the close button takes the screen's corner: a throw of the
     // mouse into the top-right corner hits it.
@@ -369,24 +365,26 @@ void UIWindowApp::RunGripLoop()
     GetWindowRect(&window);
     const POINT pressed = CursorPosition();
     const POINT grab{window.right - pressed.x, window.bottom - pressed.y};
+    // The limits hold the cursor, not the window.
+    const SIZE least{theme.minWindowWidth, theme.minWindowHeight};
     RECT outline = window;
     SetCapture();
     {
         GripOutlinePainter painter;
-        outline = GripOutline(window, pressed, grab, MinimumGripReach);
+        outline = GripOutline(window, pressed, grab, least);
         painter.Toggle(outline);
         // The outline is taken away while each message is handled, so that a
         // window repainting under it cannot leave half of it behind.
         const ReleaseLoopEnd end =
             RunButtonReleaseLoop([&] { painter.Toggle(outline); },
                                  [&] {
-                                     outline = GripOutline(window, CursorPosition(), grab, MinimumGripReach);
+                                     outline = GripOutline(window, CursorPosition(), grab, least);
                                      painter.Toggle(outline);
                                  });
         painter.Toggle(outline);
         // The window goes where the button was let go.
         if (end == ReleaseLoopEnd::Released)
-            outline = GripOutline(window, CursorPosition(), grab, MinimumGripReach);
+            outline = GripOutline(window, CursorPosition(), grab, least);
     }
     ReleaseCapture();
     SetWindowPos(hwnd, nullptr, outline.left, outline.top, outline.right - outline.left, outline.bottom - outline.top,

@@ -16,6 +16,7 @@
 #include "TempFiles.h"
 #include "TempFolder.h"
 #include "TextObject.h"
+#include "ThemeResources.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ TEST_F(AppHostWindowTest, TheCanvasFillsTheHostAboveItsBottomBandAndShowsAnOpene
     RECT canvasClient;
     host.GetClientRect(&hostClient);
     host.canvas.GetClientRect(&canvasClient);
-    hostClient.bottom -= AppHostWindow::BottomBandHeight;
+    hostClient.bottom -= theme.bottomBarHeight;
     EXPECT_TRUE(EqualRect(&hostClient, &canvasClient)) << "the canvas leaves the band of the grip";
 
     lstrcpynA(documentPath, SaveLogo().c_str(), MAX_PATH);
