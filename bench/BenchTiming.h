@@ -3,6 +3,9 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 // Milliseconds between two performance-counter readings.
@@ -83,4 +86,27 @@ bool TimeInPairs(int pairs, int runsPerHalf, Ours ours, Reference reference, Pai
     result.oursMilliseconds = Median(oursTimes);
     result.referenceMilliseconds = Median(referenceTimes);
     return true;
+}
+
+// Answers "NAME<TAB>RUNS" lines on standard input with "time<TAB>NAME<TAB>MS" or
+// "failed<TAB>NAME", so that a script can time a reference between our runs.
+// timeByName(name, runs) answers the median milliseconds, or a negative value.
+template <typename TimeByName>
+int ServeTimingRequests(TimeByName timeByName)
+{
+    char line[256];
+    while (std::fgets(line, sizeof(line), stdin)) {
+        line[std::strcspn(line, "\r\n")] = '\0';
+        char* tab = std::strchr(line, '\t');
+        const int runs = tab ? std::atoi(tab + 1) : 0;
+        if (tab)
+            *tab = '\0';
+        const double milliseconds = timeByName(static_cast<const char*>(line), runs);
+        if (milliseconds < 0.0)
+            std::printf("failed\t%s\n", line);
+        else
+            std::printf("time\t%s\t%.4f\n", line, milliseconds);
+        std::fflush(stdout);
+    }
+    return 0;
 }

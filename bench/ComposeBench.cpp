@@ -130,30 +130,18 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: compose_bench --write FILE | --serve | --list\n");
         return 2;
     }
-    char line[256];
-    while (std::fgets(line, sizeof(line), stdin)) {
-        line[std::strcspn(line, "\r\n")] = '\0';
-        char* tab = std::strchr(line, '\t');
-        const int runs = tab ? std::atoi(tab + 1) : 0;
-        if (tab)
-            *tab = '\0';
-        double milliseconds = -1.0;
+    return ServeTimingRequests([&](const char* name, int runs) {
         for (const auto& c : cases) {
-            if (std::strcmp(c.name, line) != 0 || runs <= 0 || runs > mostRuns)
+            if (std::strcmp(c.name, name) != 0 || runs <= 0 || runs > mostRuns)
                 continue;
             // Each run marks the change, prepares, and starts the next from clean flags.
-            milliseconds = MedianMilliseconds(runs, [&]() {
+            return MedianMilliseconds(runs, [&]() {
                 object.MarkDirty(c.flag);
                 const bool prepared = object.Prepare();
                 object.ClearDirtyFlags();
                 return prepared;
             });
         }
-        if (milliseconds < 0.0)
-            std::printf("failed\t%s\n", line);
-        else
-            std::printf("time\t%s\t%.4f\n", line, milliseconds);
-        std::fflush(stdout);
-    }
-    return 0;
+        return -1.0;
+    });
 }

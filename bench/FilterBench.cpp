@@ -165,23 +165,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot create the bitmap\n");
         return 1;
     }
-    char line[256];
-    while (std::fgets(line, sizeof(line), stdin)) {
-        line[std::strcspn(line, "\r\n")] = '\0';
-        char* tab = std::strchr(line, '\t');
-        const int runs = tab ? std::atoi(tab + 1) : 0;
-        if (tab)
-            *tab = '\0';
+    return ServeTimingRequests([&](const char* name, int runs) {
         const auto found = std::find_if(effects.begin(), effects.end(),
-                                        [&](const Effect& effect) { return std::strcmp(effect.name, line) == 0; });
-        const double milliseconds = found != effects.end() && found->record && runs > 0 && runs <= mostRuns
-                                        ? TimeEffect(bitmap, picture, *found->record, runs)
-                                        : -1.0;
-        if (milliseconds < 0.0)
-            std::printf("failed\t%s\n", line);
-        else
-            std::printf("time\t%s\t%.4f\n", line, milliseconds);
-        std::fflush(stdout);
-    }
-    return 0;
+                                        [&](const Effect& effect) { return std::strcmp(effect.name, name) == 0; });
+        return found != effects.end() && found->record && runs > 0 && runs <= mostRuns
+                   ? TimeEffect(bitmap, picture, *found->record, runs)
+                   : -1.0;
+    });
 }
