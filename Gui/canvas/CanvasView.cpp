@@ -19,6 +19,7 @@
 #include "SavedDC.h"
 #include "ShellRefresh.h"
 #include "StatusText.h"
+#include "StringIds.h"
 #include "SystemUtilities.h"
 #include "ThemeResources.h"
 #include "UITextFont.h"
@@ -29,8 +30,6 @@ namespace {
 
 const char* const CannotCreateGraphicsText = "Cannot create graphics";
 const char* const CannotPrepareCanvasText = "Can not prepare canvas";
-// String table: the busy notice shown while a document opens.
-constexpr UINT BusyNoticeText = 1033;
 constexpr COLORREF XorPenColor = 0xAAAAAA;
 
 } // namespace
@@ -318,7 +317,7 @@ void CanvasView::DrawBusyNotice(HDC dc)
 {
     const UITextFont* font = theme.textFonts[ThemeFont::Normal];
     char text[256];
-    if (!font || !LoadResString(BusyNoticeText, text, sizeof(text)))
+    if (!font || !LoadResString(IDS_BUILDING_LOGO, text, sizeof(text)))
         return;
     int textWidth = 0;
     int textHeight = 0;

@@ -1,6 +1,9 @@
 #pragma once
 // Ids of the editor's texts in Strings.rc.
 
+// The busy notice shown while a document opens.
+#define IDS_BUILDING_LOGO 1033
+
 // The names of the object kinds.
 #define IDS_KIND_IMAGE 1600
 #define IDS_KIND_SIMPLE_TEXT 1601
