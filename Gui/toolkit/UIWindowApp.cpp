@@ -7,6 +7,7 @@
 #include "IniStore.h"
 #include "ObjectSelection.h"
 #include "Popups.h"
+#include "SavedDC.h"
 #include "ThemeResources.h"
 #include "WindowDC.h"
 #include "appwindow/ButtonReleaseLoop.h"
@@ -91,6 +92,14 @@ void DrawImageEndingAt(HDC dc, int index, int right, int bottom)
 {
     if (const SkinImage* image = Image(index))
         image->Draw(dc, right - image->GetWidth(), bottom - image->GetHeight());
+}
+
+// The caption's picture, from the window's top edge to one border below
+// the caption.
+void DrawCaptionBack(HDC dc, const FrameMetrics& metrics, const RECT& caption)
+{
+    DrawImage(dc, ThemeImage::NcCaption, caption.left, 0, caption.right - caption.left,
+              caption.bottom + metrics.borderHeight);
 }
 
 // A caption button's image: states 0 to 2 while the caption is active, the
@@ -467,8 +476,7 @@ void UIWindowApp::PaintFrame(HDC dc)
     DrawImage(dc, ThemeImage::NcCaption, 0, h - metrics.frameHeight, w, metrics.frameHeight);
     DrawImage(dc, ThemeImage::NcBackMid, 0, 0, metrics.frameWidth, h);
     DrawImage(dc, ThemeImage::NcBackMid, w - metrics.frameWidth, 0, metrics.frameWidth, h);
-    DrawImage(dc, ThemeImage::NcCaption, caption.left, 0, caption.right - caption.left,
-              caption.bottom + metrics.borderHeight);
+    DrawCaptionBack(dc, metrics, caption);
     DrawImage(dc, ThemeImage::NcFrameTopLine, 0, 0, w, TopLineHeight);
     DrawImage(dc, ThemeImage::NcFrameLeftTop, 0, 0, -1, -1);
     if (const SkinImage* corner = Image(ThemeImage::NcFrameRightTop))
@@ -509,7 +517,21 @@ void UIWindowApp::SetButtonState(CaptionButton button, int state)
     StateOf(button) = state;
     WindowDC dc(hwnd);
     if (dc)
-        DrawCaptionButton(dc.Get(), button);
+        RedrawCaptionButton(dc.Get(), button);
+}
+
+void UIWindowApp::RedrawCaptionButton(HDC dc, CaptionButton button)
+{
+    const RECT caption = GetCaptionRect();
+    const RECT r = CaptionButtonRect(caption, button, theme.captionButtonWidth, theme.captionButtonHeight);
+    {
+        // The looks are keyed: what the old look covered would show through
+        // the new one's transparent parts.
+        const SavedDC saved(dc);
+        IntersectClipRect(dc, r.left, r.top, r.right, r.bottom);
+        DrawCaptionBack(dc, FrameMetrics::FromSystem(), caption);
+    }
+    DrawCaptionButton(dc, button);
 }
 
 void UIWindowApp::OnPaint(DrawContext* context)

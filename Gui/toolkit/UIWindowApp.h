@@ -95,6 +95,8 @@ private:
     LRESULT DefaultProcUnpainted(WindowMessage* msg);
     void FollowCursorOverButtons();
     void SetButtonState(CaptionButton button, int state);
+    // The button's look over the caption's picture, for a change of state.
+    void RedrawCaptionButton(HDC dc, CaptionButton button);
     int& StateOf(CaptionButton button);
     // Follows a press on a caption button until the release; whether the
     // cursor was still on the button then.

@@ -1,12 +1,16 @@
 #include "FixtureTheme.h"
 #include "MessagePump.h"
 #include "PixelCanvas.h"
+#include "ScopedPlatformHooks.h"
 #include "ThemeResources.h"
 #include "UIWindowApp.h"
+#include "WindowDC.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -39,6 +43,33 @@ const char* ButtonFilePrefix(CaptionButton button)
 
 const CaptionButton AllButtons[] = {CaptionButton::Close, CaptionButton::Maximize, CaptionButton::Minimize};
 
+constexpr int ButtonSize = 15;
+const COLORREF Key = RGB(255, 192, 255);
+
+// Looks 1 and 4 are a glyph in the middle with the caption showing around it,
+// looks 2 and 3 fill the whole button, as the theme's own looks do.
+std::vector<COLORREF> ButtonPixels(CaptionButton button, int look)
+{
+    const COLORREF color = ButtonColor(button, look);
+    if (look == 2 || look == 3)
+        return std::vector<COLORREF>(ButtonSize * ButtonSize, color);
+    std::vector<COLORREF> pixels(ButtonSize * ButtonSize, Key);
+    for (int y = 5; y < 10; ++y)
+        for (int x = 5; x < 10; ++x)
+            pixels[y * ButtonSize + x] = color;
+    return pixels;
+}
+
+// What the press loop does while it waits, played by the test.
+std::function<void()> whileWaiting;
+
+BOOL PlayWhileWaiting()
+{
+    if (whileWaiting)
+        whileWaiting();
+    return TRUE;
+}
+
 class AppWindowFrameTest : public testing::Test
 {
 protected:
@@ -51,8 +82,8 @@ protected:
                        look.WriteSolidBitmap("nc_frame_right_top.bmp", 6, 6, RightCornerColor);
         for (const CaptionButton button : AllButtons)
             for (int image = 1; image <= 4; ++image)
-                written = written && look.WriteSolidBitmap(ButtonFilePrefix(button) + std::to_string(image) + ".bmp",
-                                                           15, 15, ButtonColor(button, image));
+                written = written && look.WriteBitmap(ButtonFilePrefix(button) + std::to_string(image) + ".bmp",
+                                                      ButtonSize, ButtonSize, ButtonPixels(button, image));
         written = written && look.WriteIni("[Colors]\r\nuiResource.colorUp=255,255,0\r\n"
                                            "uiResource.colorDn=0,255,255\r\n"
                                            "uiResource.windowTextTitleColor=255,255,255\r\n"
@@ -62,6 +93,7 @@ protected:
     }
     ~AppWindowFrameTest() override
     {
+        whileWaiting = nullptr;
         if (window.Destroy()) {
             PumpPendingMessages();
             MSG quit;
@@ -100,6 +132,21 @@ protected:
         PumpPendingMessages();
     }
 
+    // What the window shows at a point of it, frame included.
+    COLORREF WindowPixel(POINT at) const
+    {
+        WindowDC dc(window.hwnd);
+        return GetPixel(dc.Get(), at.x, at.y);
+    }
+    void PlaceCursorOn(POINT windowPoint) const
+    {
+        RECT r{};
+        GetWindowRect(window.hwnd, &r);
+        SetCursorPos(r.left + windowPoint.x, r.top + windowPoint.y);
+    }
+    void Tick() { SendMessageA(window.hwnd, WM_TIMER, 100, 0); }
+
+    ScopedPlatformHooks hooks;
     FixtureTheme look;
     bool ready = false;
     UIWindowApp window{"Vantorel"};
@@ -202,6 +249,59 @@ TEST_F(AppWindowFrameTest, TheTimerLightsTheButtonUnderTheCursorAndShowsTheGripC
     SetCursorPos(r.left + 200, r.top + 200);
     SendMessageA(window.hwnd, WM_TIMER, 100, 0);
     EXPECT_EQ(theme.arrowCursor, window.cursor);
+    SetCursorPos(saved.x, saved.y);
+}
+
+TEST_F(AppWindowFrameTest, OnTheWindowEveryLookOfTheCloseButtonReplacesTheLastWhole)
+{
+    ASSERT_TRUE(Open());
+    SetForegroundWindow(window.hwnd);
+    PumpPendingMessages();
+    ASSERT_EQ(window.hwnd, GetForegroundWindow());
+    POINT saved{};
+    GetCursorPos(&saved);
+    const RECT r = CaptionButtonRect(window.GetCaptionRect(), CaptionButton::Close, ButtonSize, ButtonSize);
+    const POINT centre = ButtonCentre(CaptionButton::Close);
+    const POINT corner{r.left + 1, r.top + 1};
+    const POINT away{200, 200};
+    auto shows = [&](COLORREF atCentre, COLORREF atCorner, const char* when) {
+        EXPECT_EQ(atCentre, WindowPixel(centre)) << when;
+        EXPECT_EQ(atCorner, WindowPixel(corner)) << when;
+    };
+    const COLORREF normal = ButtonColor(CaptionButton::Close, 1);
+    const COLORREF over = ButtonColor(CaptionButton::Close, 2);
+    const COLORREF pressed = ButtonColor(CaptionButton::Close, 3);
+
+    Tick();
+    shows(normal, CaptionColor, "painted by the window itself");
+    PlaceCursorOn(centre);
+    Tick();
+    shows(over, over, "under the cursor");
+    PlaceCursorOn(away);
+    Tick();
+    shows(normal, CaptionColor, "the cursor gone");
+
+    // Pressed, dragged off and back, released off the button.
+    PlaceCursorOn(centre);
+    int step = 0;
+    whileWaiting = [&] {
+        switch (step++) {
+        case 0:
+            shows(pressed, pressed, "pressed");
+            PlaceCursorOn(away);
+            Tick();
+            break;
+        case 1:
+            shows(over, over, "pressed, the cursor off it");
+            PostMessageA(window.hwnd, WM_LBUTTONUP, 0, 0);
+            break;
+        default: PostMessageA(window.hwnd, WM_LBUTTONUP, 0, 0); break;
+        }
+    };
+    PlatformHooks::waitMessage = PlayWhileWaiting;
+    SendMessageA(window.hwnd, WM_NCLBUTTONDOWN, HTCLOSE, 0);
+    EXPECT_GE(step, 2);
+    shows(normal, CaptionColor, "released");
     SetCursorPos(saved.x, saved.y);
 }
 
