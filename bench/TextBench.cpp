@@ -2,20 +2,32 @@
 // traced glyph outline, the layout's warp and the scaled final path, one
 // thread, the median of several runs. Prints one line per layout:
 // "text<TAB>layout<TAB>milliseconds per build".
+//
+// Then times the whole build of the same text object (outline, bitmaps,
+// composition) with its edges smoothed by the engine's coverage rasteriser
+// beside the same build filled by GDI+ itself, alternately in pairs (which
+// goes first changes from pair to pair). Where GDI+ does not smooth path
+// fills, that is its aliased fill. One line per layout: "smooth<TAB>layout
+// <TAB>median ratio<TAB>least<TAB>greatest<TAB>smoothed ms<TAB>GDI+ ms".
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 #include <windows.h>
 #include <gdiplus.h>
 #include "BenchTiming.h"
 #include "GdiplusSession.h"
+#include "PathSmoothing.h"
 #include "TextObject.h"
 
 namespace {
 
 constexpr int runs = 9;
+constexpr int pairs = 15;
+constexpr int runsPerHalf = 5;
 const wchar_t benchText[] = L"Vantorel logos bend text along any path.";
 static_assert(sizeof(benchText) / sizeof(benchText[0]) == 41, "forty characters");
 
@@ -24,6 +36,52 @@ struct Layout {
     TextKind kind;
     float params[8];
 };
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// The build of the object's outline and bitmaps with the edges smoothed the
+// given way.
+double BuildMilliseconds(TextObject& object, PathSmoothing::Method method)
+{
+    PathSmoothing::Override(method);
+    const double ms = MedianMilliseconds(runsPerHalf, [&]() {
+        object.MarkDirty(DirtyFlag::Text);
+        return object.Prepare();
+    });
+    PathSmoothing::Reset();
+    return ms;
+}
+
+bool PrintSmoothingRatio(const char* name, TextObject& object)
+{
+    std::vector<double> ratios;
+    std::vector<double> smoothedTimes;
+    std::vector<double> platformTimes;
+    for (int pair = 0; pair < pairs; ++pair) {
+        double smoothed = 0.0;
+        double platform = 0.0;
+        for (int half = 0; half < 2; ++half) {
+            if ((half == 0) == (pair % 2 == 0))
+                smoothed = BuildMilliseconds(object, PathSmoothing::Method::Coverage);
+            else
+                platform = BuildMilliseconds(object, PathSmoothing::Method::Platform);
+        }
+        if (smoothed <= 0.0 || platform <= 0.0)
+            return false;
+        ratios.push_back(smoothed / platform);
+        smoothedTimes.push_back(smoothed);
+        platformTimes.push_back(platform);
+    }
+    std::printf("smooth\t%s\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f\n", name, Median(ratios),
+                *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()),
+                Median(smoothedTimes), Median(platformTimes));
+    std::fflush(stdout);
+    return true;
+}
 
 } // namespace
 
@@ -62,6 +120,10 @@ int main()
         }
         std::printf("text\t%s\t%.2f\n", layout.name, ms);
         std::fflush(stdout);
+        if (!PrintSmoothingRatio(layout.name, object)) {
+            std::fprintf(stderr, "building the text failed: %s\n", layout.name);
+            ++failed;
+        }
     }
     if (!fontPath.empty())
         RemoveFontResourceExA(fontPath.c_str(), FR_PRIVATE, nullptr);

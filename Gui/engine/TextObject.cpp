@@ -8,6 +8,7 @@
 #include "BitmapLimits.h"
 #include "DataFolders.h"
 #include "GlyphOutline.h"
+#include "PathSmoothing.h"
 #include "ShapeFile.h"
 #include "TempFiles.h"
 #include "TextLayout.h"
@@ -317,7 +318,17 @@ bool TextObject::RenderBase()
     // The transparent pixels take the brush's colours, so that the smoothed
     // edges of the fill blend towards them rather than towards black.
     graphics.SetSmoothingMode(Gdiplus::SmoothingModeHighSpeed);
-    if (graphics.FillRectangle(fillBrush.get(), frameRect) != Gdiplus::Ok || !ClearAlpha(baseBitmap.get()))
+    if (graphics.FillRectangle(fillBrush.get(), frameRect) != Gdiplus::Ok)
+        return false;
+    const float penWidth = text_.outlineWidth;
+    if (text_.outlineOn && !emptyOutline_ && !(penWidth >= 0.0f && penWidth <= static_cast<float>(MaxBitmapSide)))
+        return false;
+    if (!emptyOutline_ && PathSmoothing::Current() == PathSmoothing::Method::Coverage) {
+        // The brush's pixels stay; the path's coverage becomes their alpha.
+        const float outlineWidth = text_.outlineOn ? penWidth : PathSmoothing::NoOutline;
+        return PathSmoothing::PaintWithCoverage(baseBitmap.get(), finalPath_.get(), text_.outlineColor, outlineWidth);
+    }
+    if (!ClearAlpha(baseBitmap.get()))
         return false;
     if (emptyOutline_)
         return true;
@@ -326,9 +337,6 @@ bool TextObject::RenderBase()
         return false;
     if (!text_.outlineOn)
         return true;
-    const float penWidth = text_.outlineWidth;
-    if (!(penWidth >= 0.0f && penWidth <= static_cast<float>(MaxBitmapSide)))
-        return false;
     Gdiplus::Pen pen(Gdiplus::Color(text_.outlineColor), penWidth);
     return pen.GetLastStatus() == Gdiplus::Ok && graphics.DrawPath(&pen, finalPath_.get()) == Gdiplus::Ok;
 }

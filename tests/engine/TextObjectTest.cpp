@@ -4,7 +4,9 @@
 #include <cstring>
 #include <string>
 
+#include "BitmapLock.h"
 #include "MemorySink.h"
+#include "PathSmoothing.h"
 #include "MemorySource.h"
 #include "PlatformHooks.h"
 #include "ProbeObject.h"
@@ -219,6 +221,120 @@ TEST_F(TextObjectTest, FillAndOutlineColoursReachThePixels)
     ASSERT_TRUE(text->Prepare());
     EXPECT_GT(CountPixels(text->GetBaseBitmap(), Red), 100);
     EXPECT_GT(CountPixels(text->GetBaseBitmap(), Green), 500);
+}
+
+// The final bitmap's pixels, row after row.
+std::vector<uint32_t> FinalPixels(TextObject& object)
+{
+    std::vector<uint32_t> pixels;
+    BitmapLock lock(object.GetFinalBitmap(), BitmapLock::Access::Read);
+    if (!lock.IsLocked())
+        return pixels;
+    const PixelBuffer& buffer = lock.Pixels();
+    for (int y = 0; y < buffer.height; ++y)
+        pixels.insert(pixels.end(), buffer.PixelRow(y), buffer.PixelRow(y) + buffer.width);
+    return pixels;
+}
+
+// The object's final pixels drawn with its edges smoothed the given way.
+std::vector<uint32_t> PixelsSmoothedBy(TextObject& object, PathSmoothing::Method method)
+{
+    PathSmoothing::Override(method);
+    object.MarkDirty(DirtyFlag::Text);
+    const bool prepared = object.Prepare();
+    PathSmoothing::Reset();
+    return prepared ? FinalPixels(object) : std::vector<uint32_t>();
+}
+
+int PartlyCovered(const std::vector<uint32_t>& pixels)
+{
+    int count = 0;
+    for (uint32_t pixel : pixels)
+        count += (pixel >> 24) != 0 && (pixel >> 24) != 255 ? 1 : 0;
+    return count;
+}
+
+TEST_F(TextObjectTest, TheUsualDrawingSmoothsEdges)
+{
+    // The letter O 300 pixels high: stair steps all round without smoothing.
+    std::unique_ptr<TextObject> object = MakeText(L"O", TextKind::Simple);
+    object->GetTextRecord().SetParam(1, 300.0f);
+    ASSERT_TRUE(object->Prepare());
+    EXPECT_GT(PartlyCovered(FinalPixels(*object)), 1000);
+}
+
+TEST_F(TextObjectTest, CoverageSmoothsEdgesAndKeepsCoveredPixels)
+{
+    struct SmoothCase {
+        const char* name;
+        std::unique_ptr<TextObject> object;
+        std::vector<float> params;
+    };
+    SmoothCase cases[] = {
+        {"simple", MakeText(L"Vantorel", TextKind::Simple), {0.0f, 60.0f}},
+        {"projective",
+         MakeText(L"Vantorel", TextKind::Projective),
+         {0.0f, 300.0f, 280.0f, 20.0f, 0.0f, 30.0f, 90.0f, 120.0f}},
+        {"circular", MakeText(L"Vantorel", TextKind::Circular), {120.0f, 40.0f}},
+        {"concave", MakeText(L"Vantorel", TextKind::Concave), {0.0f, 60.0f, 0.5f, 0.0f}},
+        {"wave", MakeText(L"Vantorel", TextKind::Wave), {0.0f, 60.0f, 1.5f, 30.0f, 0.3f}},
+        {"shape", MakeShape("zigzag.shp", ZigzagShape(13)), {0.0f, 57.3f}},
+    };
+    for (SmoothCase& c : cases) {
+        TextObject& object = *c.object;
+        for (size_t i = 0; i < c.params.size(); ++i)
+            object.GetTextRecord().SetParam(static_cast<int32_t>(i), c.params[i]);
+        object.Record().brush.color1 = Green;
+        object.Record().brush.color2 = Green;
+        for (int outline = 0; outline < 2; ++outline) {
+            SCOPED_TRACE(std::string(c.name) + (outline ? " with outline" : " filled"));
+            object.GetTextRecord().outlineOn = static_cast<uint8_t>(outline);
+            object.GetTextRecord().outlineColor = Blue;
+            object.GetTextRecord().outlineWidth = 3.5f;
+            const std::vector<uint32_t> platform = PixelsSmoothedBy(object, PathSmoothing::Method::Platform);
+            const std::vector<uint32_t> smoothed = PixelsSmoothedBy(object, PathSmoothing::Method::Coverage);
+            ASSERT_FALSE(smoothed.empty());
+            ASSERT_EQ(platform.size(), smoothed.size());
+            // A pixel of the plain fill or pen colour is covered fully, one
+            // of no alpha not at all; where its neighbours are alike too,
+            // GDI+'s own stair steps (on whole-pixel points) cannot reach it
+            // and it must be drawn as GDI+ draws it.
+            const int width = static_cast<int>(object.GetFinalBitmap()->GetWidth());
+            const int height = static_cast<int>(object.GetFinalBitmap()->GetHeight());
+            const auto at = [&](int x, int y) { return smoothed[static_cast<size_t>(y * width + x)]; };
+            const auto settled = [](uint32_t pixel) { return pixel == Green || pixel == Blue || (pixel >> 24) == 0; };
+            int full = 0;
+            int differing = 0;
+            int penHoles = 0;
+            for (int y = 1; y + 1 < height; ++y) {
+                for (int x = 1; x + 1 < width; ++x) {
+                    const uint32_t pixel = at(x, y);
+                    if (!outline && (pixel >> 24) != 0 && (pixel >> 24) != 255) {
+                        // Edges blend towards the brush's colour, not towards black.
+                        ASSERT_EQ(Green & 0xFFFFFFu, pixel & 0xFFFFFFu) << x << "," << y;
+                    }
+                    bool inner = settled(pixel);
+                    for (int dy = -1; dy <= 1 && inner; ++dy)
+                        for (int dx = -1; dx <= 1 && inner; ++dx)
+                            inner = (at(x + dx, y + dy) >> 24 == 0) == (pixel >> 24 == 0) && settled(at(x + dx, y + dy));
+                    if (!inner)
+                        continue;
+                    const uint32_t drawn = platform[static_cast<size_t>(y * width + x)];
+                    full += (pixel >> 24) != 0 ? 1 : 0;
+                    // Wine's own outlines have a few pixel-sized holes where
+                    // the widened outline overlaps itself.
+                    if (pixel == Blue && drawn != Blue)
+                        ++penHoles;
+                    else
+                        differing += ((pixel >> 24) == 0 ? (drawn >> 24) != 0 : drawn != pixel) ? 1 : 0;
+                }
+            }
+            EXPECT_LE(penHoles, full / 100);
+            EXPECT_GT(full, 200);
+            EXPECT_EQ(0, differing);
+            EXPECT_GT(PartlyCovered(smoothed), full / 20);
+        }
+    }
 }
 
 TEST_F(TextObjectTest, AScaleChangeKeepsTheOutline)
