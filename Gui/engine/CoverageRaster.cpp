@@ -54,12 +54,18 @@ bool CoverageRaster::Fill(const Vector2* points, const uint8_t* types, int32_t c
         return false;
     width_ = width;
     height_ = height;
+    if (bytes == 0)
+        return true;
     // The lines are counted first, so that their storage is taken once.
     counting_ = true;
     segmentCount_ = 0;
     Flatten(points, types, count);
     counting_ = false;
-    const int32_t lines = segmentCount_;
+    if (segmentCount_ > INT32_MAX) {
+        Release();
+        return false;
+    }
+    const int32_t lines = static_cast<int32_t>(segmentCount_);
     segmentCount_ = 0;
     if (!mask_.SetSize(static_cast<int32_t>(bytes), false, true) || !cells_.SetSize(width + 2, false, true) ||
         !segments_.SetSize(lines, false, true) || !order_.SetSize(lines, false, true) ||

@@ -28,8 +28,8 @@ public:
 
     // Fills the mask of width x height from the outline. False, leaving no
     // mask, for a negative or too large size, a point that is not finite, a
-    // point type it does not know, a Bezier without its three points, or no
-    // memory.
+    // point type it does not know, a Bezier without its three points, more
+    // lines than an array holds, or no memory.
     bool Fill(const Vector2* points, const uint8_t* types, int32_t count, CoverageFillRule rule, int32_t width,
               int32_t height);
 
@@ -64,7 +64,7 @@ private:
     int32_t height_ = 0;
     GrowArray<uint8_t> mask_;
     bool counting_ = false;
-    int32_t segmentCount_ = 0;
+    int64_t segmentCount_ = 0;
     GrowArray<Segment> segments_;
     // The lines by the row they start in: order_ from rowStarts_[row] on.
     GrowArray<int32_t> order_;

@@ -1,15 +1,13 @@
 #include "DockLayout.h"
 
+// Rectangles compare with == (ControlHost.h).
+#include "ControlHost.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
 using Kind = ToolBarItemKind;
-
-bool SameRect(const RECT& a, const RECT& b)
-{
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
 
 TEST(DockLayout, APaletteSitsCentredOnEachSide)
 {
@@ -27,7 +25,7 @@ TEST(DockLayout, APaletteSitsCentredOnEachSide)
     };
     for (const Case& c : cases) {
         const SIZE size = DockSizeAt(DockSide::Left, vertical, c.side);
-        EXPECT_TRUE(SameRect(c.rect, DockRectAt(c.side, parent, size))) << static_cast<int>(c.side);
+        EXPECT_EQ(c.rect, DockRectAt(c.side, parent, size)) << static_cast<int>(c.side);
     }
     EXPECT_EQ(420, DockSizeAt(DockSide::Right, vertical, DockSide::Bottom).cx);
     EXPECT_EQ(62, DockSizeAt(DockSide::Top, SIZE{420, 62}, DockSide::Bottom).cy);
@@ -77,7 +75,7 @@ TEST(DockLayout, VerticalPalettesFillTwoColumnsRowByRow)
     };
     ASSERT_EQ(kinds.size(), rects.size());
     for (std::size_t i = 0; i < kinds.size(); ++i)
-        EXPECT_TRUE(SameRect(expected[i], *rects[i])) << i;
+        EXPECT_EQ(expected[i], *rects[i]) << i;
 }
 
 TEST(DockLayout, HorizontalPalettesFillTwoRowsColumnByColumn)
@@ -89,7 +87,7 @@ TEST(DockLayout, HorizontalPalettesFillTwoRowsColumnByColumn)
     };
     ASSERT_EQ(kinds.size(), rects.size());
     for (std::size_t i = 0; i < kinds.size(); ++i)
-        EXPECT_TRUE(SameRect(expected[i], *rects[i])) << i;
+        EXPECT_EQ(expected[i], *rects[i]) << i;
     // Every item is placed, however small the palette.
     const auto tiny = LayoutDockItems(RECT{0, 0, 30, 30}, false, 11, SIZE{24, 20}, kinds);
     for (const auto& rect : tiny)
@@ -98,9 +96,9 @@ TEST(DockLayout, HorizontalPalettesFillTwoRowsColumnByColumn)
 
 TEST(DockLayout, FeedbackFigures)
 {
-    EXPECT_TRUE(SameRect(RECT{10, 20, 29, 39}, DropOutline(RECT{10, 20, 30, 40})));
-    EXPECT_TRUE(SameRect(RECT{9, 19, 30, 40}, TargetOutline(RECT{10, 20, 30, 40})));
-    EXPECT_TRUE(SameRect(RECT{92, 42, 108, 58}, CursorSquare(POINT{100, 50})));
+    EXPECT_EQ((RECT{10, 20, 29, 39}), DropOutline(RECT{10, 20, 30, 40}));
+    EXPECT_EQ((RECT{9, 19, 30, 40}), TargetOutline(RECT{10, 20, 30, 40}));
+    EXPECT_EQ((RECT{92, 42, 108, 58}), CursorSquare(POINT{100, 50}));
 }
 
 } // namespace

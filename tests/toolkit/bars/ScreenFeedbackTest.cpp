@@ -1,7 +1,5 @@
 #include "ScreenTestKit.h"
 #include "ControlHost.h"
-#include "GdiObject.h"
-#include "GdiUtilities.h"
 #include "SavedScreenArea.h"
 #include "XorOutline.h"
 
@@ -14,15 +12,6 @@ namespace {
 constexpr COLORREF Blue = RGB(0, 0, 255);
 // What R2_NOTMERGEPEN with a black pen makes of blue.
 constexpr COLORREF InvertedBlue = RGB(255, 255, 0);
-
-std::vector<DWORD> ScreenBits(const RECT& area)
-{
-    GdiBitmap bitmap(CaptureScreenRect(&area));
-    std::vector<DWORD> bits(static_cast<std::size_t>((area.right - area.left) * (area.bottom - area.top)));
-    if (bitmap)
-        GetBitmapBits(bitmap.Get(), static_cast<LONG>(bits.size() * 4), bits.data());
-    return bits;
-}
 
 TEST(ScreenFeedback, OutlinesInvertTheirEdgesAndLeaveNoTrace)
 {

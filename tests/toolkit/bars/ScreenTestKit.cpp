@@ -1,6 +1,8 @@
 #include "ScreenTestKit.h"
 
+#include "ControlHost.h"
 #include "DisplayDC.h"
+#include "GdiObject.h"
 #include "GdiUtilities.h"
 #include "UIWnd.h"
 
@@ -26,12 +28,21 @@ POINT OnScreen(UIWnd& window, int x, int y)
 
 void MoveCursorTo(UIWnd& window, int x, int y)
 {
-    const POINT screen = OnScreen(window, x, y);
-    SetCursorPos(screen.x, screen.y);
-    SendMessageA(window.hwnd, WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+    PlaceCursor(window, x, y);
+    SendMouse(window, WM_MOUSEMOVE, x, y);
 }
 
 POINT CenterOf(const RECT& rect)
 {
     return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+std::vector<DWORD> ScreenBits(const RECT& area)
+{
+    GdiFlush();
+    GdiBitmap bitmap(CaptureScreenRect(&area));
+    std::vector<DWORD> bits(static_cast<std::size_t>((area.right - area.left) * (area.bottom - area.top)));
+    if (bitmap)
+        GetBitmapBits(bitmap.Get(), static_cast<LONG>(bits.size() * 4), bits.data());
+    return bits;
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <windows.h>
 
+#include <vector>
+
 class UIWnd;
 
 // The display's pixel at a point of the screen, as the screen shows it now:
@@ -18,3 +20,5 @@ void MoveCursorTo(UIWnd& window, int x, int y);
 POINT OnScreen(UIWnd& window, int x, int y);
 // The centre of a rectangle.
 POINT CenterOf(const RECT& rect);
+// The display's pixels of a screen rectangle, row by row.
+std::vector<DWORD> ScreenBits(const RECT& area);

@@ -1,16 +1,14 @@
 #include "ToolBarLayout.h"
 
+// Rectangles compare with == (ControlHost.h).
+#include "ControlHost.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
 using Kind = ToolBarItemKind;
 using State = ToolBarItemState;
-
-bool SameRect(const RECT& a, const RECT& b)
-{
-    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
-}
 
 TEST(ToolBarLayout, ItemWidthsAddImageLabelAndPadding)
 {
@@ -65,10 +63,10 @@ TEST(ToolBarLayout, ItemsRunFromTheLeftAndStopBeforeTheRightEdge)
             EXPECT_TRUE(rects[i].has_value()) << i;
     }
     const auto rects = LayoutToolBarRow(RECT{5, 2, 400, 32}, items, false);
-    EXPECT_TRUE(SameRect(RECT{15, 2, 40, 32}, *rects[0]));
-    EXPECT_TRUE(SameRect(RECT{40, 2, 47, 32}, *rects[1]));
-    EXPECT_TRUE(SameRect(RECT{47, 2, 102, 32}, *rects[2]));
-    EXPECT_TRUE(SameRect(RECT{102, 2, 127, 32}, *rects[3]));
+    EXPECT_EQ((RECT{15, 2, 40, 32}), *rects[0]);
+    EXPECT_EQ((RECT{40, 2, 47, 32}), *rects[1]);
+    EXPECT_EQ((RECT{47, 2, 102, 32}), *rects[2]);
+    EXPECT_EQ((RECT{102, 2, 127, 32}), *rects[3]);
 }
 
 TEST(ToolBarLayout, UniformWidthStretchesButtonsToTheWidestItem)
@@ -79,9 +77,9 @@ TEST(ToolBarLayout, UniformWidthStretchesButtonsToTheWidestItem)
         {Kind::Button, 0, 50, true},    // 58
     };
     const auto rects = LayoutToolBarRow(RECT{0, 0, 500, 28}, items, true);
-    EXPECT_TRUE(SameRect(RECT{10, 0, 75, 28}, *rects[0]));
-    EXPECT_TRUE(SameRect(RECT{75, 0, 140, 28}, *rects[1]));
-    EXPECT_TRUE(SameRect(RECT{140, 0, 205, 28}, *rects[2]));
+    EXPECT_EQ((RECT{10, 0, 75, 28}), *rects[0]);
+    EXPECT_EQ((RECT{75, 0, 140, 28}), *rects[1]);
+    EXPECT_EQ((RECT{140, 0, 205, 28}), *rects[2]);
 }
 
 TEST(ToolBarLayout, HitsSkipDisabledButtonsAndSeparatorsExceptForTooltips)
@@ -139,7 +137,7 @@ TEST(ToolBarLayout, StateRefreshMovesTheMouseLookAndLeavesDisabledItems)
 
 TEST(ToolBarLayout, TooltipsOpenBelowTheItem)
 {
-    EXPECT_TRUE(SameRect(RECT{100, 84, 170, 114}, PlaceTooltip(RECT{100, 50, 130, 80}, SIZE{60, 20})));
+    EXPECT_EQ((RECT{100, 84, 170, 114}), PlaceTooltip(RECT{100, 50, 130, 80}, SIZE{60, 20}));
 }
 
 } // namespace
