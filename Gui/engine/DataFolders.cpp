@@ -47,7 +47,7 @@ bool MakeFolder(const char* path)
 
 // Deletes every file in folder (which ends in a backslash), then the folder
 // when it is empty; true when the folder is gone.
-bool RemoveFolderAndFiles(const char* folder)
+bool RemoveFolderFiles(const char* folder)
 {
     const std::unique_ptr<StringList> files = ListFolder(folder, "*.*", ListFolderMode::Files);
     for (int i = 0; files && i < files->GetCount(); ++i) {
@@ -56,6 +56,24 @@ bool RemoveFolderAndFiles(const char* folder)
             DeleteFileA(path);
     }
     return RemoveDirectoryA(folder) != FALSE;
+}
+
+// A temporary folder (which ends in a backslash): the files of its
+// sub-folders, which hold the files beyond the first TempFilesPerFolder, and
+// those sub-folders, then its own files and itself. A link to another folder
+// is no folder of ours: its files are not deleted.
+bool RemoveFolderAndFiles(const char* folder)
+{
+    const std::unique_ptr<StringList> subFolders = ListFolder(folder, "*", ListFolderMode::SubFolders);
+    for (int i = 0; subFolders && i < subFolders->GetCount(); ++i) {
+        char path[MAX_PATH];
+        if (!FormatBounded(path, MAX_PATH, "%s%s\\", folder, subFolders->GetString(i)))
+            continue;
+        const DWORD attributes = GetFileAttributesA(path);
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0)
+            RemoveFolderFiles(path);
+    }
+    return RemoveFolderFiles(folder);
 }
 
 // The process id that names a temporary folder; 0 for any other name.

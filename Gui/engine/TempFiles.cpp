@@ -36,23 +36,60 @@ private:
     HANDLE handle_;
 };
 
-// Creates a new empty file "LGO<number>.tmp" in folder and answers it open
-// for writing. The numbers go on
-// from one call to the next, so that a folder that fills with the pictures of
-// large documents costs no search for a free name, as it would when every
-// name were tried from the clock onwards; creating only new files keeps
-// names unique between processes that share the folder.
-HANDLE CreateIn(const wchar_t* folder, wchar_t (&path)[TempPathLength])
+// The folder a new temporary file goes into: folder itself for the first
+// TempFilesPerFolder files made there, then its numbered sub-folders, made
+// when missing, of TempFilesPerFolder files each. Making a file means looking
+// for its name among the folder's names first, a search the length of the
+// folder where names are compared without case on a file system that keeps
+// it (Wine reads the whole folder): in one folder, the pictures of a document
+// of thousands took time in the square of their count.
+void FolderForFile(const wchar_t* folder, bool spread, uint32_t made, wchar_t (&target)[TempPathLength])
+{
+    const uint32_t set = spread ? made / TempFilesPerFolder : 0;
+    const size_t length = wcslen(folder);
+    if (set > 0 && length > 0) {
+        const bool slash = folder[length - 1] == L'\\' || folder[length - 1] == L'/';
+        const int written = swprintf(target, TempPathLength, L"%ls%ls%lu\\", folder, slash ? L"" : L"\\",
+                                     static_cast<unsigned long>(set));
+        // With room for a file name; else the files stay together.
+        if (written > 0 && written + 17 < TempPathLength) {
+            CreateDirectoryW(target, nullptr);
+            return;
+        }
+    }
+    wcscpy(target, folder);
+}
+
+// Creates a new empty file "LGO<number>.tmp" in folder, or in a sub-folder of
+// it when spread (FolderForFile), and answers it open for writing. The numbers
+// go on from one call to the next, so that a folder that fills with the
+// pictures of large documents costs no search for a free name, as it would
+// when every name were tried from the clock onwards; creating only new files
+// keeps names unique between processes that share the folder.
+HANDLE CreateIn(const wchar_t* folder, bool spread, wchar_t (&path)[TempPathLength])
 {
     static uint32_t next = (GetCurrentProcessId() << 16) ^ GetTickCount();
-    const size_t length = wcslen(folder);
+    // The files made in the folder last asked for.
+    static wchar_t countedFolder[TempPathLength];
+    static uint32_t made = 0;
+    if (folder[0] == 0 || wcslen(folder) >= TempPathLength)
+        return INVALID_HANDLE_VALUE;
+    if (wcscmp(folder, countedFolder) != 0) {
+        wcscpy(countedFolder, folder);
+        made = 0;
+    }
+    wchar_t target[TempPathLength];
+    FolderForFile(folder, spread, made, target);
+    const size_t length = wcslen(target);
     // Room for the folder, a backslash and "LGO" + 8 digits + ".tmp".
     if (length == 0 || length + 17 >= TempPathLength)
         return INVALID_HANDLE_VALUE;
-    const bool slash = folder[length - 1] == L'\\' || folder[length - 1] == L'/';
+    const bool slash = target[length - 1] == L'\\' || target[length - 1] == L'/';
     for (int attempt = 0; attempt < 1000; ++attempt) {
-        swprintf(path, TempPathLength, L"%ls%lsLGO%X.tmp", folder, slash ? L"" : L"\\", next++);
+        swprintf(path, TempPathLength, L"%ls%lsLGO%X.tmp", target, slash ? L"" : L"\\", next++);
         const HANDLE file = CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file != INVALID_HANDLE_VALUE)
+            ++made;
         if (file != INVALID_HANDLE_VALUE || (GetLastError() != ERROR_FILE_EXISTS && GetLastError() != ERROR_ALREADY_EXISTS))
             return file;
     }
@@ -80,17 +117,18 @@ namespace {
 // A new temporary file, open for writing, in the first folder that works.
 HANDLE CreateTempFile(wchar_t (&path)[TempPathLength])
 {
-    HANDLE file = CreateIn(tempFolder, path);
+    HANDLE file = CreateIn(tempFolder, true, path);
     wchar_t programFolder[TempPathLength];
     if (file == INVALID_HANDLE_VALUE && tempFolder[0] == 0 && ProgramTempFolder(programFolder))
-        file = CreateIn(programFolder, path);
+        file = CreateIn(programFolder, true, path);
     if (file != INVALID_HANDLE_VALUE)
         return file;
     wchar_t systemFolder[TempPathLength + 1];
     const DWORD length = GetTempPathW(TempPathLength + 1, systemFolder);
     if (length == 0 || length > TempPathLength)
         return INVALID_HANDLE_VALUE;
-    return CreateIn(systemFolder, path);
+    // The system's folder is no folder of ours: no sub-folders are left there.
+    return CreateIn(systemFolder, false, path);
 }
 
 } // namespace

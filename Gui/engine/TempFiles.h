@@ -9,6 +9,10 @@
 // set, in this process's own sub-folder of the program's "UI\\Temp\\" folder
 // (made when missing); when that fails, in the system's temporary folder.
 constexpr int32_t TempPathLength = 260;
+// At most this many of a process's temporary files lie in one folder: the
+// files after them go into numbered sub-folders ("1\\", "2\\", ...) of the
+// chosen or the process's own folder.
+constexpr uint32_t TempFilesPerFolder = 256;
 
 // folder: with or without a trailing backslash; null or empty unsets it.
 void SetTempFileFolder(const wchar_t* folder);

@@ -101,6 +101,9 @@ TEST_F(DataFoldersFiles, ClearingTheTempFolderLeavesOtherProcessesFiles)
     const std::string own = std::string(out).substr(program.Folder().size());
     ASSERT_TRUE(folder.WriteBytes(own + "LGO1.tmp", "mine"));
     ASSERT_TRUE(folder.WriteBytes(own + "LGO2.tmp", "mine too"));
+    // Files beyond the first few hundred lie in numbered sub-folders.
+    ASSERT_TRUE(folder.MakeFolder(own + "1"));
+    ASSERT_TRUE(folder.WriteBytes(own + "1\\LGO5.tmp", "mine in a set"));
     ASSERT_TRUE(folder.MakeFolder("UI\\Temp\\other"));
     ASSERT_TRUE(folder.WriteBytes("UI\\Temp\\other\\LGO3.tmp", "another program's"));
     ASSERT_TRUE(folder.WriteBytes("UI\\Temp\\LGO4.tmp", "shared"));
@@ -170,6 +173,8 @@ TEST_F(DataFoldersFiles, OnlyTheTempFoldersOfEndedProcessesAreRemoved)
         folder.MakeFolder(c.folder);
         ASSERT_TRUE(folder.WriteBytes(c.folder + "\\LGO1.tmp", "picture")) << c.folder;
         ASSERT_TRUE(folder.WriteBytes(c.folder + "\\LGO2.tmp", "picture")) << c.folder;
+        ASSERT_TRUE(folder.MakeFolder(c.folder + "\\1")) << c.folder;
+        ASSERT_TRUE(folder.WriteBytes(c.folder + "\\1\\LGO3.tmp", "picture")) << c.folder;
     }
     ASSERT_TRUE(folder.WriteBytes(temp + "LGO3.tmp", "shared"));
 

@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,41 @@ TEST(TempFilesTest, WrittenFilesGoIntoTheChosenFolderAndReadBackWhole)
     EXPECT_EQ(std::string(back.begin(), back.end()), "embedded picture");
     EXPECT_FALSE(ReadWholeFile(Widen(folder.PathOf("missing.bin")).c_str(), back));
     EXPECT_EQ(back.GetCount(), 0);
+}
+
+// Every new name is looked for among the folder's names first; a document
+// of thousands of pictures must not put them all in one folder.
+TEST(TempFilesTest, NoFolderHoldsMoreThanItsShareOfTheFiles)
+{
+    // In the process's own folder, as when the editor opens a document.
+    TempFolder folder;
+    ASSERT_TRUE(folder.IsReady());
+    ASSERT_TRUE(folder.MakeFolder("UI"));
+    ProgramFolderOverride program(folder.Path());
+    std::vector<std::wstring> paths;
+    for (uint32_t i = 0; i < 2 * TempFilesPerFolder + 1; ++i) {
+        wchar_t path[TempPathLength];
+        ASSERT_TRUE(WriteTempFile(path, BytesOf(std::to_string(i).c_str()))) << i;
+        paths.push_back(path);
+    }
+
+    const std::string own = "UI\\Temp\\" + std::to_string(GetCurrentProcessId()) + "\\";
+    const std::vector<std::string> sets = {own, own + "1\\", own + "2\\"};
+    for (const std::string& set : sets)
+        EXPECT_EQ(set == sets[2] ? 1u : TempFilesPerFolder, FileNamesIn(folder.PathOf(set), "LGO*.tmp").size()) << set;
+    for (size_t i = 0; i < paths.size(); ++i) {
+        EXPECT_TRUE(StartsWith(paths[i], Widen(folder.PathOf(sets[i / TempFilesPerFolder] + "LGO")))) << i;
+        GrowArray<uint8_t> back;
+        ASSERT_TRUE(ReadWholeFile(paths[i].c_str(), back)) << i;
+        EXPECT_EQ(std::to_string(i), std::string(back.begin(), back.end()));
+    }
+    // Another folder counts its own files: its first lies in it.
+    wchar_t chosen[TempPathLength];
+    SetTempFileFolder(Widen(folder.Path()).c_str());
+    const bool written = WriteTempFile(chosen, BytesOf("chosen"));
+    SetTempFileFolder(nullptr);
+    ASSERT_TRUE(written);
+    EXPECT_TRUE(StartsWith(chosen, Widen(folder.PathOf("LGO"))));
 }
 
 TEST(TempFilesTest, WithoutAChosenFolderTheProgramsTempFolderIsMadeAndUsed)

@@ -1,65 +1,36 @@
 #include "ControlSkin.h"
 
-#include <cstring>
+#include "SkinImage.h"
+#include "ThemeResources.h"
 
 namespace ControlSkin {
 
 namespace {
 
-struct NamedColor
+const SkinImage* Image(int image)
 {
-    const char* key;
-    COLORREF color;
-};
-
-// The colours the controls show until a theme file names others.
-constexpr NamedColor DefaultColors[] = {
-    {"uiResource.buttonText", RGB(0x1F, 0x23, 0x28)},
-    {"uiResource.buttonTextDisable", RGB(0x9A, 0xA0, 0xA8)},
-    {"uiResource.edBkColor", RGB(0xFF, 0xFF, 0xFF)},
-    {"uiResource.edTxColor", RGB(0x1F, 0x23, 0x28)},
-    {"uiResource.edBkColorDisable", RGB(0xE6, 0xE8, 0xEC)},
-    {"uiResource.edTxColorDisable", RGB(0x9A, 0xA0, 0xA8)},
-    {"uiResource.editFocusFrame", RGB(0x2F, 0x7C, 0xF6)},
-    {"uiResource.formFrame", RGB(0xC9, 0xCD, 0xD3)},
-    {"uiResource.lb_regular_back1", RGB(0xF3, 0xF4, 0xF6)},
-    {"uiResource.lb_regular_back2", RGB(0xFF, 0xFF, 0xFF)},
-    {"uiResource.lb_regular_text", RGB(0x1F, 0x23, 0x28)},
-    {"uiResource.lb_disabled_text", RGB(0x9A, 0xA0, 0xA8)},
-    {"uiResource.lb_mouse_on_back", RGB(0xDC, 0xE8, 0xFD)},
-    {"uiResource.lb_mouse_on_text", RGB(0x1F, 0x23, 0x28)},
-    {"uiResource.lb_selected_text", RGB(0xFF, 0xFF, 0xFF)},
-    {"uiResource.lb_selected_disabled_text", RGB(0xE6, 0xE8, 0xEC)},
-    {"uiResource.lb_selected_back_gradient1", RGB(0x2F, 0x7C, 0xF6)},
-    {"uiResource.lb_selected_back_gradient2", RGB(0x2F, 0x7C, 0xF6)},
-    {"uiResource.lb_selected_back_gradient1_disable", RGB(0x9A, 0xA0, 0xA8)},
-    {"uiResource.lb_selected_back_gradient2_disable", RGB(0x9A, 0xA0, 0xA8)},
-    {"uiResource.listHoverFrame", RGB(0x2F, 0x7C, 0xF6)},
-};
+    return image >= 0 && image < ThemeResources::ImageSlots ? theme.images[image] : nullptr;
+}
 
 } // namespace
 
-COLORREF Color(const char* key)
+SIZE PieceSize(int image)
 {
-    for (const NamedColor& named : DefaultColors)
-        if (std::strcmp(named.key, key) == 0)
-            return named.color;
-    return RGB(0, 0, 0);
+    const SkinImage* piece = Image(image);
+    return piece ? SIZE{piece->GetWidth(), piece->GetHeight()} : SIZE{0, 0};
 }
 
-const char* FontFace(const char*)
+void DrawPiece(HDC dc, int image, int x, int y)
 {
-    return "MS Sans Serif";
+    if (const SkinImage* piece = Image(image))
+        piece->Draw(dc, x, y);
 }
 
-SIZE PieceSize(int)
+void StretchPiece(HDC dc, int image, const RECT& rect)
 {
-    return SIZE{0, 0};
+    if (const SkinImage* piece = Image(image))
+        piece->DrawInRect(dc, &rect);
 }
-
-void DrawPiece(HDC, int, int, int) {}
-
-void StretchPiece(HDC, int, const RECT&) {}
 
 void TileAcross(HDC dc, int image, int from, int y, int limit, bool inclusive)
 {

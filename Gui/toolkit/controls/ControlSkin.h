@@ -1,29 +1,12 @@
 #pragma once
 #include <windows.h>
 
-// How the skinned controls take their look from the theme: its colours by
-// key, its skin pieces by image index and the fixed metrics the controls are
-// laid out with. Every control draws through here, so that the pieces are
-// placed the same way everywhere.
+// How the skinned controls place the theme's skin pieces (theme.images by
+// ThemeImage index). Every control draws its pieces through here. A piece
+// the theme lacks has size 0 x 0 and draws nothing.
 namespace ControlSkin {
 
-// The fixed metrics of the theme, in pixels.
-constexpr int MinThumbLength = 20;
-constexpr int VertScrollArrowHeight = 18;
-constexpr int HorzScrollArrowWidth = 18;
-constexpr int VertScrollBarWidth = 18;
-constexpr int HorzScrollBarHeight = 18;
-constexpr BYTE TrackShadeAlpha = 15;
-constexpr int ScaleThumbWidth = 12;
-constexpr int SideBarHeaderHeight = 20;
-
-// A theme colour by its key ("uiResource.buttonText", ...).
-COLORREF Color(const char* key);
-
-// A theme font face by its key ("uiResource.szFontNormal", ...).
-const char* FontFace(const char* key);
-
-// The natural size of a theme image; 0 x 0 when the theme has none.
+// The natural size of a theme image.
 SIZE PieceSize(int image);
 // Draws a theme image at its natural size with its top-left corner at (x, y).
 void DrawPiece(HDC dc, int image, int x, int y);

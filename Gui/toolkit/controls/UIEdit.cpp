@@ -1,9 +1,9 @@
 #include "UIEdit.h"
 
 #include "AppInstance.h"
-#include "ControlSkin.h"
 #include "DrawContext.h"
 #include "GdiUtilities.h"
+#include "ThemeResources.h"
 
 #include <cstring>
 
@@ -14,25 +14,25 @@ constexpr int ChildInset = 2;
 // Room the text buffer keeps beyond the text.
 constexpr int BufferSlack = 10;
 
-COLORREF OrTheme(COLORREF color, const char* key)
+COLORREF OrTheme(COLORREF color, COLORREF themeColor)
 {
-    return color == NoColor ? ControlSkin::Color(key) : color;
+    return color == NoColor ? themeColor : color;
 }
 
 HFONT MakeEditFont(const char* face, int height, int weight)
 {
     if (face && height && weight)
         return CreateUIFont(face, height, weight);
-    return CreateUIFont(ControlSkin::FontFace("uiResource.szFontNormal"), -11, FW_NORMAL);
+    return CreateUIFont(theme.szFontNormal, -11, FW_NORMAL);
 }
 
 } // namespace
 
 UIEdit::UIEdit(int id, int style, int limit, COLORREF back, COLORREF text, const char* face, int height, int weight)
-    : editStyle(style | WS_CHILD | WS_VISIBLE), backColor(OrTheme(back, "uiResource.edBkColor")),
-      textColor(OrTheme(text, "uiResource.edTxColor")),
-      disabledBackColor(ControlSkin::Color("uiResource.edBkColorDisable")),
-      disabledTextColor(ControlSkin::Color("uiResource.edTxColorDisable")), maxLength(limit),
+    : editStyle(style | WS_CHILD | WS_VISIBLE), backColor(OrTheme(back, theme.edBkColor)),
+      textColor(OrTheme(text, theme.edTxColor)),
+      disabledBackColor(theme.edBkColorDisable),
+      disabledTextColor(theme.edTxColorDisable), maxLength(limit),
       font(MakeEditFont(face, height, weight)), backBrush(CreateSolidBrush(backColor)),
       disabledBackBrush(CreateSolidBrush(disabledBackColor))
 {
@@ -86,9 +86,9 @@ void UIEdit::OnPaint(DrawContext* context)
 {
     const HWND focus = GetFocus();
     if (focus && (focus == hwnd || focus == editHandle))
-        FrameChildWindow(context, hwnd, editHandle, ControlSkin::Color("uiResource.editFocusFrame"), 2);
+        FrameChildWindow(context, hwnd, editHandle, theme.editFocusFrame, 2);
     else
-        FrameChildWindow(context, hwnd, editHandle, ControlSkin::Color("uiResource.formFrame"), 1);
+        FrameChildWindow(context, hwnd, editHandle, theme.formFrame, 1);
 }
 
 LRESULT UIEdit::OnSetCursor(WindowMessage*)

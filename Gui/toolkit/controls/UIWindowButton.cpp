@@ -4,6 +4,8 @@
 #include "ControlText.h"
 #include "DrawContext.h"
 #include "GdiUtilities.h"
+#include "IconPair.h"
+#include "ThemeResources.h"
 
 namespace {
 
@@ -25,11 +27,11 @@ struct ButtonPieces
 ButtonPieces PiecesFor(ButtonState look)
 {
     switch (look) {
-    case ButtonState::Normal: return {70, 71, 72};
+    case ButtonState::Normal: return {ThemeImage::BtLeft1, ThemeImage::BtMid1, ThemeImage::BtRight1};
     case ButtonState::Hover:
-    case ButtonState::PressedOutside: return {73, 74, 75};
-    case ButtonState::Pressed: return {76, 77, 78};
-    default: return {79, 80, 81};
+    case ButtonState::PressedOutside: return {ThemeImage::BtLeft2, ThemeImage::BtMid2, ThemeImage::BtRight2};
+    case ButtonState::Pressed: return {ThemeImage::BtLeft3, ThemeImage::BtMid3, ThemeImage::BtRight3};
+    default: return {ThemeImage::BtLeft4, ThemeImage::BtMid4, ThemeImage::BtRight4};
     }
 }
 
@@ -98,6 +100,8 @@ int UIWindowButton::PreRegisterClass(WNDCLASSA* windowClass)
 
 LRESULT UIWindowButton::OnCreate(WindowMessage*)
 {
+    if (iconFile[0])
+        icons = std::make_unique<IconPair>(iconFile, NoColor, static_cast<BYTE>(255));
     if (captionId) {
         char text[sizeof(caption)] = {};
         LoadResString(static_cast<UINT>(captionId), text, sizeof(text));
@@ -129,10 +133,9 @@ void UIWindowButton::DrawButton(DrawContext* context, const RECT& rect, const ch
     }
     DrawIcon(dc, rect.left + IconInset, rect.top + (rect.bottom - rect.top - icon.cy) / 2,
              look == ButtonState::Disabled);
-    const char* colorKey =
-        look == ButtonState::Disabled ? "uiResource.buttonTextDisable" : "uiResource.buttonText";
+
     DrawControlText(dc, font.Get(), text, rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS,
-                    ControlSkin::Color(colorKey));
+                    look == ButtonState::Disabled ? theme.buttonTextDisable : theme.buttonText);
 }
 
 LRESULT UIWindowButton::OnTimer(WindowMessage* msg)
@@ -259,9 +262,13 @@ void UIWindowButton::SetTextFromResource(int id)
     SetText(text);
 }
 
-void UIWindowButton::DrawIcon(HDC, int, int, bool) {}
+void UIWindowButton::DrawIcon(HDC dc, int x, int y, bool disabledCopy)
+{
+    if (icons)
+        icons->Draw(dc, disabledCopy ? 0 : 1, x, y);
+}
 
 SIZE UIWindowButton::IconSize() const
 {
-    return SIZE{0, 0};
+    return icons ? SIZE{icons->GetWidth(), icons->GetHeight()} : SIZE{0, 0};
 }

@@ -4,6 +4,10 @@
 #include "UIControl.h"
 #include "WindowTimer.h"
 
+#include <memory>
+
+class IconPair;
+
 // How a button behaves: a push button, a toggle, or (any other value) an
 // auto-repeat button; arrow buttons repeat and name their direction.
 namespace ButtonKind {
@@ -89,6 +93,7 @@ private:
     int checked = 0;
     int captionId = 0;
     char caption[1024] = {};
+    std::unique_ptr<IconPair> icons;
     GdiFont font;
     MouseCapture capture{*this};
 };

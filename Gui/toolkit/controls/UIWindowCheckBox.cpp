@@ -4,13 +4,14 @@
 #include "ControlText.h"
 #include "DrawContext.h"
 #include "GdiUtilities.h"
+#include "ThemeImage.h"
 
 namespace {
 
-constexpr int BoxNormal = 82;
-constexpr int BoxHover = 83;
-constexpr int BoxPressed = 84;
-constexpr int BoxDisabled = 85;
+constexpr int BoxNormal = ThemeImage::BtCheck1;
+constexpr int BoxHover = ThemeImage::BtCheck2;
+constexpr int BoxPressed = ThemeImage::BtCheck3;
+constexpr int BoxDisabled = ThemeImage::BtCheck4;
 // The check mark's inset in the box.
 constexpr int MarkInset = 3;
 // Between the box and the label.

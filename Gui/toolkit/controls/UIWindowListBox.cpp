@@ -1,7 +1,7 @@
 #include "UIWindowListBox.h"
 
-#include "ControlSkin.h"
 #include "DrawContext.h"
+#include "ThemeResources.h"
 
 UIWindowListBox::UIWindowListBox(int id, std::unique_ptr<UIWindowListBoxClient> client, int listFlags)
     : UIWindowScrollShell(std::move(client), listFlags), flags(listFlags)
@@ -31,7 +31,7 @@ void UIWindowListBox::OnPaint(DrawContext* context)
         return;
     RECT client{};
     GetClientRect(&client);
-    context->FrameRect(&client, ControlSkin::Color("uiResource.formFrame"));
+    context->FrameRect(&client, theme.formFrame);
 }
 
 LRESULT UIWindowListBox::OnSize(WindowMessage* msg)

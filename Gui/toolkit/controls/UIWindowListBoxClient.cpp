@@ -1,11 +1,11 @@
 #include "UIWindowListBoxClient.h"
 
 #include "ClientDC.h"
-#include "ControlSkin.h"
 #include "DrawContext.h"
 #include "GdiUtilities.h"
 #include "ListLayout.h"
 #include "SystemUtilities.h"
+#include "ThemeResources.h"
 #include "UIWindowScrollShell.h"
 
 namespace {
@@ -241,14 +241,14 @@ void UIWindowListBoxClient::DrawItem(DrawContext* context, const RECT* rect, int
 {
     const bool enabled = IsEnabled() != 0;
     const auto normal = [&] {
-        context->FillRect(rect, ControlSkin::Color(index % 2 == 0 ? "uiResource.lb_regular_back2"
-                                                                  : "uiResource.lb_regular_back1"));
+        context->FillRect(rect, (index % 2 == 0 ? theme.lb_regular_back2
+                                                                  : theme.lb_regular_back1));
     };
     const auto selected = [&] {
-        const COLORREF bottom = ControlSkin::Color(enabled ? "uiResource.lb_selected_back_gradient1"
-                                                           : "uiResource.lb_selected_back_gradient1_disable");
-        const COLORREF top = ControlSkin::Color(enabled ? "uiResource.lb_selected_back_gradient2"
-                                                        : "uiResource.lb_selected_back_gradient2_disable");
+        const COLORREF bottom = (enabled ? theme.lb_selected_back_gradient1
+                                                           : theme.lb_selected_back_gradient1_disable);
+        const COLORREF top = (enabled ? theme.lb_selected_back_gradient2
+                                                        : theme.lb_selected_back_gradient2_disable);
         if (bottom == top)
             context->FillRect(rect, bottom);
         else
@@ -258,8 +258,8 @@ void UIWindowListBoxClient::DrawItem(DrawContext* context, const RECT* rect, int
     case ListItemState::Normal: normal(); break;
     case ListItemState::Hover:
         if (enabled && index != selection) {
-            context->FillRect(rect, ControlSkin::Color("uiResource.lb_mouse_on_back"));
-            context->FrameRect(rect, ControlSkin::Color("uiResource.listHoverFrame"));
+            context->FillRect(rect, theme.lb_mouse_on_back);
+            context->FrameRect(rect, theme.listHoverFrame);
         }
         break;
     case ListItemState::Unhover:

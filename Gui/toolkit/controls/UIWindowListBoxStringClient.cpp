@@ -1,10 +1,10 @@
 #include "UIWindowListBoxStringClient.h"
 
-#include "ControlSkin.h"
 #include "ControlText.h"
 #include "DrawContext.h"
 #include "GdiUtilities.h"
 #include "IndexKeeping.h"
+#include "ThemeResources.h"
 
 #include <algorithm>
 #include <vector>
@@ -116,7 +116,7 @@ void UIWindowListBoxStringClient::EraseBackground(DrawContext* context, const RE
     bool even = true;
     for (int top = rect->top; top < rect->bottom; top += height, even = !even) {
         const RECT row{rect->left, top, rect->right, std::min<LONG>(top + height, rect->bottom)};
-        context->FillRect(&row, ControlSkin::Color(even ? "uiResource.lb_regular_back2" : "uiResource.lb_regular_back1"));
+        context->FillRect(&row, (even ? theme.lb_regular_back2 : theme.lb_regular_back1));
     }
 }
 
@@ -124,34 +124,34 @@ void UIWindowListBoxStringClient::DrawItem(DrawContext* context, const RECT* rec
 {
     const bool enabled = IsEnabled() != 0;
     const bool selected = index == GetSelection();
-    const char* textKey = nullptr;
+    COLORREF textColor = theme.lb_regular_text;
     switch (state) {
     case ListItemState::Normal:
         UIWindowListBoxClient::DrawItem(context, rect, index, state);
-        textKey = enabled ? "uiResource.lb_regular_text" : "uiResource.lb_disabled_text";
+        textColor = enabled ? theme.lb_regular_text : theme.lb_disabled_text;
         break;
     case ListItemState::Hover:
         if (!enabled)
             return;
         if (!selected)
             UIWindowListBoxClient::DrawItem(context, rect, index, state);
-        textKey = selected ? "uiResource.lb_selected_text" : "uiResource.lb_mouse_on_text";
+        textColor = selected ? theme.lb_selected_text : theme.lb_mouse_on_text;
         break;
     case ListItemState::Unhover:
         if (!enabled)
             return;
         UIWindowListBoxClient::DrawItem(context, rect, index, state);
-        textKey = selected ? "uiResource.lb_selected_text" : "uiResource.lb_regular_text";
+        textColor = selected ? theme.lb_selected_text : theme.lb_regular_text;
         break;
     case ListItemState::Selected:
         UIWindowListBoxClient::DrawItem(context, rect, index, state);
-        textKey = enabled ? "uiResource.lb_selected_text" : "uiResource.lb_selected_disabled_text";
+        textColor = enabled ? theme.lb_selected_text : theme.lb_selected_disabled_text;
         break;
     }
     RECT text = *rect;
     text.left += TextInset;
     DrawControlText(context->hdc, font.Get(), strings.GetString(index), text, DT_VCENTER | DT_SINGLELINE,
-                    ControlSkin::Color(textKey));
+                    textColor);
 }
 
 bool UIWindowListBoxStringClient::OnItemMouse(DrawContext*, int, int, int, ListItemMouse)

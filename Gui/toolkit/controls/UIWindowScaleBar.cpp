@@ -3,6 +3,7 @@
 #include "ControlSkin.h"
 #include "DrawContext.h"
 #include "ScaleBarGeometry.h"
+#include "ThemeResources.h"
 
 #include <algorithm>
 
@@ -23,12 +24,12 @@ struct TrackPieces
     int middle;
     int right;
 };
-constexpr TrackPieces Track{100, 99, 98};
-constexpr TrackPieces WhiteTrack{106, 105, 107};
-constexpr int ThumbNormal = 101;
-constexpr int ThumbHover = 102;
-constexpr int ThumbPressed = 103;
-constexpr int ThumbDisabled = 104;
+constexpr TrackPieces Track{ThemeImage::ScaleLeft, ThemeImage::ScaleMid, ThemeImage::ScaleRight};
+constexpr TrackPieces WhiteTrack{ThemeImage::ScaleLeftWhite, ThemeImage::ScaleMidWhite, ThemeImage::ScaleRightWhite};
+constexpr int ThumbNormal = ThemeImage::ScaleSlider;
+constexpr int ThumbHover = ThemeImage::ScaleSliderMouseOn;
+constexpr int ThumbPressed = ThemeImage::ScaleSliderMouseDown;
+constexpr int ThumbDisabled = ThemeImage::ScaleSliderDisable;
 // Where the track's middle piece starts to tile.
 constexpr int MiddleStart = 3;
 
@@ -78,7 +79,7 @@ int UIWindowScaleBar::TrackWidth()
 
 int UIWindowScaleBar::ThumbX()
 {
-    return ScaleThumbX(position, minimum, maximum, TrackWidth(), ControlSkin::ScaleThumbWidth);
+    return ScaleThumbX(position, minimum, maximum, TrackWidth(), theme.scaleThumbWidth);
 }
 
 void UIWindowScaleBar::SetValue(int value)
@@ -93,7 +94,7 @@ LRESULT UIWindowScaleBar::OnLButtonDown(WindowMessage* msg)
         return 0;
     const POINT point = MessagePoint(msg);
     const int thumbX = ThumbX();
-    const bool onThumb = point.x >= thumbX && point.x < thumbX + ControlSkin::ScaleThumbWidth;
+    const bool onThumb = point.x >= thumbX && point.x < thumbX + theme.scaleThumbWidth;
     if (!onThumb && !clickAnywhere)
         return 0;
     ::SetFocus(hwnd);
@@ -109,7 +110,7 @@ LRESULT UIWindowScaleBar::OnLButtonDown(WindowMessage* msg)
         RepaintOverSnapshot();
         return 0;
     }
-    grabOffset = ControlSkin::ScaleThumbWidth / 2;
+    grabOffset = theme.scaleThumbWidth / 2;
     MoveThumbTo(point.x - grabOffset);
     NotifyParent(ScaleBarNotify::TrackBegin, GetValue());
     NotifyParent(ScaleBarNotify::ValueChanged, GetValue());
@@ -121,8 +122,8 @@ LRESULT UIWindowScaleBar::OnLButtonDown(WindowMessage* msg)
 void UIWindowScaleBar::MoveThumbTo(int x)
 {
     const int width = TrackWidth();
-    const int thumbX = ClampScaleThumbX(x, width, ControlSkin::ScaleThumbWidth);
-    position = ScalePositionFromX(thumbX, minimum, maximum, width, ControlSkin::ScaleThumbWidth);
+    const int thumbX = ClampScaleThumbX(x, width, theme.scaleThumbWidth);
+    position = ScalePositionFromX(thumbX, minimum, maximum, width, theme.scaleThumbWidth);
     RepaintOverSnapshot();
 }
 
@@ -136,7 +137,7 @@ LRESULT UIWindowScaleBar::OnMouseMove(WindowMessage* msg)
     }
     hoverTimer.StartIfIdle(HoverCheck);
     const int thumbX = ThumbX();
-    const bool onThumb = point.x >= thumbX && point.x < thumbX + ControlSkin::ScaleThumbWidth;
+    const bool onThumb = point.x >= thumbX && point.x < thumbX + theme.scaleThumbWidth;
     const int look = onThumb ? ThumbLook::Hover : ThumbLook::Normal;
     if (look != thumbState) {
         thumbState = look;

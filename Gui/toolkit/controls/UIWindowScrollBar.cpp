@@ -1,6 +1,6 @@
 #include "UIWindowScrollBar.h"
 
-#include "ControlSkin.h"
+#include "ThemeResources.h"
 
 UIWindowScrollBar::UIWindowScrollBar(int id, ScrollBarType barOrientation)
     : orientation(barOrientation), slider(std::make_unique<UIWindowSlider>(SliderId, barOrientation)),
@@ -51,8 +51,8 @@ void UIWindowScrollBar::Layout()
 {
     RECT client{};
     GetClientRect(&client);
-    const int arrow = orientation == ScrollBarType::Vertical ? ControlSkin::VertScrollArrowHeight
-                                                             : ControlSkin::HorzScrollArrowWidth;
+    const int arrow = orientation == ScrollBarType::Vertical ? theme.vertScrollArrowHeight
+                                                             : theme.horzScrollArrowWidth;
     const ScrollBarParts parts = LayoutScrollBar(orientation, client.right, client.bottom, arrow);
     MoveWindowToRect(*backArrow, parts.back);
     MoveWindowToRect(*forwardArrow, parts.forward);

@@ -1,7 +1,7 @@
 #include "UIWindowScrollShell.h"
 
-#include "ControlSkin.h"
 #include "DrawContext.h"
+#include "ThemeResources.h"
 
 #include <vector>
 
@@ -89,7 +89,7 @@ void UIWindowScrollShell::Layout()
         GetClientRect(&area);
     const ShellLayout layout =
         LayoutScrollShell(area, ShellBars{vertBar != nullptr, vertShown != 0, horzBar != nullptr, horzShown != 0},
-                          ControlSkin::VertScrollBarWidth, ControlSkin::HorzScrollBarHeight);
+                          theme.vertScrollBarWidth, theme.horzScrollBarHeight);
     if (vertBar)
         MoveWindowToRect(*vertBar, layout.vertBar);
     if (horzBar)

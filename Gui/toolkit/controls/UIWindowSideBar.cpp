@@ -1,11 +1,11 @@
 #include "UIWindowSideBar.h"
 
-#include "ControlSkin.h"
 #include "ControlText.h"
 #include "DrawContext.h"
 #include "GdiUtilities.h"
 #include "IndexKeeping.h"
 #include "SideBarLayout.h"
+#include "ThemeResources.h"
 
 #include <algorithm>
 
@@ -176,7 +176,7 @@ void UIWindowSideBar::Layout()
         return;
     RECT client{};
     GetClientRect(&client);
-    const SideBarLayout layout(client, GetPageCount(), selectedIndex, ControlSkin::SideBarHeaderHeight);
+    const SideBarLayout layout(client, GetPageCount(), selectedIndex, theme.sideBarHeaderHeight);
     MoveWindowToRect(*pages[static_cast<size_t>(selectedIndex)].page, layout.PageArea());
     Invalidate(nullptr, 0);
 }
@@ -202,7 +202,7 @@ void UIWindowSideBar::OnPaint(DrawContext* context)
 {
     RECT client{};
     GetClientRect(&client);
-    const SideBarLayout layout(client, GetPageCount(), selectedIndex, ControlSkin::SideBarHeaderHeight);
+    const SideBarLayout layout(client, GetPageCount(), selectedIndex, theme.sideBarHeaderHeight);
     for (int index = 0; index < GetPageCount(); ++index) {
         RECT header = layout.HeaderRect(index);
         if (index == selectedIndex) {
@@ -228,7 +228,7 @@ LRESULT UIWindowSideBar::OnMouseMove(WindowMessage* msg)
 {
     RECT client{};
     GetClientRect(&client);
-    const int header = SideBarLayout(client, GetPageCount(), selectedIndex, ControlSkin::SideBarHeaderHeight)
+    const int header = SideBarLayout(client, GetPageCount(), selectedIndex, theme.sideBarHeaderHeight)
                            .HeaderAt(MessagePoint(msg));
     if (pressedHeader < 0) {
         if (header != hoverHeader) {
@@ -253,7 +253,7 @@ LRESULT UIWindowSideBar::OnLButtonDown(WindowMessage* msg)
         return 0;
     RECT client{};
     GetClientRect(&client);
-    const int header = SideBarLayout(client, GetPageCount(), selectedIndex, ControlSkin::SideBarHeaderHeight)
+    const int header = SideBarLayout(client, GetPageCount(), selectedIndex, theme.sideBarHeaderHeight)
                            .HeaderAt(MessagePoint(msg));
     if (header < 0)
         return 0;
@@ -272,7 +272,7 @@ LRESULT UIWindowSideBar::OnLButtonUp(WindowMessage* msg)
     capture.Release();
     RECT client{};
     GetClientRect(&client);
-    const int header = SideBarLayout(client, GetPageCount(), selectedIndex, ControlSkin::SideBarHeaderHeight)
+    const int header = SideBarLayout(client, GetPageCount(), selectedIndex, theme.sideBarHeaderHeight)
                            .HeaderAt(MessagePoint(msg));
     if (header == pressedHeader && header != selectedIndex)
         ActivateIndex(header);

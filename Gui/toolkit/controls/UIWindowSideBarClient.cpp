@@ -2,11 +2,11 @@
 
 #include "ControlSkin.h"
 #include "DrawContext.h"
+#include "ThemeImage.h"
 
 namespace {
 
-// "t_back.bmp", the page background.
-constexpr int PageBackImage = 127;
+constexpr int PageBackImage = ThemeImage::TBack;
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "ControlSkin.h"
 #include "DrawContext.h"
 #include "GdipPainter.h"
+#include "ThemeResources.h"
 
 namespace {
 
@@ -153,7 +154,7 @@ int UIWindowSlider::GetThumbRect(RECT* thumb, int raw)
     int* cached = vertical ? &vertThumbLength : &horzThumbLength;
     ThumbSpan span = RawThumbSpan(position, range, page, length, cached);
     if (!raw)
-        span = AdjustThumbSpan(span, position, range, length, ControlSkin::MinThumbLength);
+        span = AdjustThumbSpan(span, position, range, length, theme.minThumbLength);
     *thumb = vertical ? RECT{0, span.start, client.right, span.end} : RECT{span.start, 0, span.end, client.bottom};
     return 1;
 }
@@ -164,7 +165,7 @@ int UIWindowSlider::PositionFromCursor(POINT cursor)
     GetThumbRect(&raw, 1);
     const int rawLength = orientation == ScrollBarType::Vertical ? raw.bottom - raw.top : raw.right - raw.left;
     return ::PositionFromCursor(Along(cursor), grabOffset, rawLength, range, page, position, TrackLength(),
-                                ControlSkin::MinThumbLength);
+                                theme.minThumbLength);
 }
 
 void UIWindowSlider::NotifyIfMoved()
@@ -339,7 +340,7 @@ void UIWindowSlider::DrawTrack(DrawContext* context, const RECT& client, int sha
         else
             shaded.left = thumb.right;
     }
-    GdipPainter::FillRect(dc, &shaded, RGB(0, 0, 0), ControlSkin::TrackShadeAlpha);
+    GdipPainter::FillRect(dc, &shaded, RGB(0, 0, 0), theme.trackShadeAlpha);
 }
 
 void UIWindowSlider::DrawThumb(DrawContext* context, const RECT& thumb, int look)

@@ -159,7 +159,16 @@ int SkinImage::DrawBlended(HDC dc, int x, int y, int width, int height) const
     Gdiplus::Graphics graphics(dc);
     if (graphics.GetLastStatus() != Gdiplus::Ok)
         return 0;
-    return graphics.DrawImage(bitmap_.get(), Gdiplus::Rect(x, y, width, height)) == Gdiplus::Ok ? 1 : 0;
+    // Interpolation near the edges samples beyond the picture: mirroring it
+    // there keeps a stretched piece solid to its ends instead of fading out.
+    Gdiplus::ImageAttributes attributes;
+    attributes.SetWrapMode(Gdiplus::WrapModeTileFlipXY);
+    const INT sourceWidth = static_cast<INT>(bitmap_->GetWidth());
+    const INT sourceHeight = static_cast<INT>(bitmap_->GetHeight());
+    return graphics.DrawImage(bitmap_.get(), Gdiplus::Rect(x, y, width, height), 0, 0, sourceWidth, sourceHeight,
+                              Gdiplus::UnitPixel, &attributes) == Gdiplus::Ok
+               ? 1
+               : 0;
 }
 
 int SkinImage::DrawOpaque(HDC dc, int x, int y, int width, int height) const

@@ -1,7 +1,7 @@
 #include "ControlHost.h"
-#include "ControlSkin.h"
 #include "GdiUtilities.h"
 #include "MessagePump.h"
+#include "ThemeResources.h"
 #include "UIEdit.h"
 #include "UIWindowScaleBar.h"
 #include "UIWindowScaleBarPlus.h"
@@ -82,8 +82,8 @@ TEST_F(FieldControlsTest, AFieldIsFramedAndTakesItsColoursByState)
     constexpr COLORREF Back = RGB(250, 240, 10);
     auto& edit =
         Place(std::make_unique<UIEdit>(12, ES_AUTOHSCROLL, 40, Back, RGB(0, 0, 0), "Arial", -12, 400), RECT{10, 10, 110, 32});
-    const COLORREF frame = ControlSkin::Color("uiResource.formFrame");
-    const COLORREF focusFrame = ControlSkin::Color("uiResource.editFocusFrame");
+    const COLORREF frame = theme.formFrame;
+    const COLORREF focusFrame = theme.editFocusFrame;
     // The child fills the inside; one pixel of frame around it, the parent beyond.
     EXPECT_EQ(Back, ScreenPixel(*host, 60, 21));
     EXPECT_EQ(frame, ScreenPixel(*host, 60, 10 + 1));
@@ -95,7 +95,7 @@ TEST_F(FieldControlsTest, AFieldIsFramedAndTakesItsColoursByState)
     EXPECT_EQ(focusFrame, ScreenPixel(*host, 60, 10 + 1));
     EXPECT_EQ(focusFrame, ScreenPixel(*host, 60, 10));
     edit.Disable();
-    EXPECT_EQ(ControlSkin::Color("uiResource.edBkColorDisable"), ScreenPixel(*host, 60, 21));
+    EXPECT_EQ(theme.edBkColorDisable, ScreenPixel(*host, 60, 21));
     edit.Enable();
     EXPECT_EQ(Back, ScreenPixel(*host, 60, 21));
 }

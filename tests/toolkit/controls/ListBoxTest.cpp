@@ -1,6 +1,6 @@
 #include "ControlHost.h"
-#include "ControlSkin.h"
 #include "MessagePump.h"
+#include "ThemeResources.h"
 #include "UIWindowListBox.h"
 #include "UIWindowListBoxClient.h"
 
@@ -183,15 +183,15 @@ TEST_F(ListBoxTest, AGridStretchesItsColumnsAndHasRoomForAPartialRow)
 TEST_F(ListBoxTest, TheHoveredRowIsFilledAndFramedUntilTheMouseLeaves)
 {
     RowClient& rows = MakeRows(10, 0);
-    const COLORREF hoverBack = ControlSkin::Color("uiResource.lb_mouse_on_back");
+    const COLORREF hoverBack = theme.lb_mouse_on_back;
     SendMouse(rows, WM_MOUSEMOVE, 50, RowY(1));
     EXPECT_EQ(1, rows.GetHover());
     EXPECT_EQ(hoverBack, ScreenPixel(rows, 50, RowY(1)));
-    EXPECT_EQ(ControlSkin::Color("uiResource.listHoverFrame"), ScreenPixel(rows, 50, 20));
+    EXPECT_EQ(theme.listHoverFrame, ScreenPixel(rows, 50, 20));
     PlaceCursor(*host, 290, 190);
     Tick(rows, 101);
     EXPECT_EQ(-1, rows.GetHover());
-    EXPECT_EQ(ControlSkin::Color("uiResource.lb_regular_back1"), ScreenPixel(rows, 50, RowY(1)));
+    EXPECT_EQ(theme.lb_regular_back1, ScreenPixel(rows, 50, RowY(1)));
 }
 
 TEST_F(ListBoxTest, StringOperationsNeedTheStringsFlag)
@@ -242,9 +242,9 @@ TEST_F(ListBoxTest, AStringListStripesItsRowsDownToTheBottom)
     auto& strings = MakeStrings(0, {"one"});
     UIWnd& client = *strings.GetClient();
     const int height = strings.GetItemHeight();
-    EXPECT_EQ(ControlSkin::Color("uiResource.lb_regular_back1"), ScreenPixel(client, 150, height + 2));
-    EXPECT_EQ(ControlSkin::Color("uiResource.lb_regular_back2"), ScreenPixel(client, 150, 2 * height + 2));
-    EXPECT_EQ(ControlSkin::Color("uiResource.lb_regular_back1"), ScreenPixel(client, 150, 3 * height + 2));
+    EXPECT_EQ(theme.lb_regular_back1, ScreenPixel(client, 150, height + 2));
+    EXPECT_EQ(theme.lb_regular_back2, ScreenPixel(client, 150, 2 * height + 2));
+    EXPECT_EQ(theme.lb_regular_back1, ScreenPixel(client, 150, 3 * height + 2));
 }
 
 } // namespace

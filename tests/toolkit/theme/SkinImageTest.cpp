@@ -118,6 +118,20 @@ TEST_F(SkinImageTest, DrawsAtItsOwnSizeOrStretched)
     EXPECT_EQ(8 * 3, canvas.CountAllBut(White));
 }
 
+TEST_F(SkinImageTest, AStretchedPieceFillsItsRectangleEdgeToEdge)
+{
+    // A one-pixel tile stretched over a button's middle: no faded ends.
+    ASSERT_TRUE(fixture.WriteSolidBitmap("tile.bmp", 1, 2, Red));
+    SkinImage tile("tile.bmp", ColorKeyMode::ThemeKey, 0);
+    PixelCanvas canvas(12, 4, Green);
+    ASSERT_EQ(1, tile.Draw(canvas.Get(), 1, 1, 10, 2));
+    for (int x = 1; x < 11; ++x) {
+        EXPECT_EQ(Red, canvas.At(x, 1)) << x;
+        EXPECT_EQ(Red, canvas.At(x, 2)) << x;
+    }
+    EXPECT_EQ(20, canvas.CountAllBut(Green));
+}
+
 TEST_F(SkinImageTest, SkinFilesComeFromTheThemeFolderOnly)
 {
     // A picture only in the current folder is never found; a name with a
