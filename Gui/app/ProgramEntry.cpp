@@ -6,6 +6,7 @@
 #include "SystemUtilities.h"
 #include "ThemeResources.h"
 #include "UIWindowApp.h"
+#include "UIWindowMenuBar.h"
 
 #include <memory>
 #include <new>
@@ -19,6 +20,14 @@ const char* commandLineText = "";
 bool TranslateForFrame(HWND frame, HACCEL accelerators, MSG* message)
 {
     return accelerators && !IsEditFocused() && TranslateAcceleratorA(frame, accelerators, message);
+}
+
+// The menu bar takes Alt and its mnemonics before the accelerators; a
+// focused edit field keeps them.
+bool TranslateForMenuBar(MSG* message)
+{
+    UIWindowMenuBar* menuBar = UIWindowMenuBar::GetInstance();
+    return menuBar && !IsEditFocused() && menuBar->TranslateMenuKey(message);
 }
 
 } // namespace
@@ -38,7 +47,7 @@ int RunMessageLoop(HWND frame, HACCEL accelerators)
         if (got == -1)
             return 0;
         UIWindowApp::currentMessage = message;
-        if (TranslateForFrame(frame, accelerators, &message))
+        if (TranslateForMenuBar(&message) || TranslateForFrame(frame, accelerators, &message))
             continue;
         TranslateMessage(&message);
         DispatchMessageA(&message);
