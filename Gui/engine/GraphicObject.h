@@ -87,6 +87,10 @@ public:
     // bottom-left, in the point's coordinates).
     bool IsTransparentAt(int32_t x, int32_t y, const Vector2 frame[4]) const;
 
+    // The pixels of the object's own cached bitmaps and decoded pictures (a
+    // group's children hold theirs).
+    virtual int64_t HeldPixels() const;
+
     // A preparation failed in Draw and has not been reported yet.
     bool HasPendingFailure() const { return failureUnreported; }
     // Shows "Error preparing the bitmap" once for a pending failure; true

@@ -173,6 +173,11 @@ bool GroupObject::RenderBase()
     return RenderFromPicture(*groupBitmap_, dirty.brush != 0);
 }
 
+int64_t GroupObject::HeldPixels() const
+{
+    return GraphicObject::HeldPixels() + PixelsOf(groupBitmap_.get());
+}
+
 bool GroupObject::ReadPart(ByteSource& source)
 {
     ReleaseGroupBitmap();
