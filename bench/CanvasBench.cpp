@@ -1,7 +1,10 @@
 // Times the canvas view on a 1200 x 1200 page holding 10 picture and 10 text
-// objects, median of several runs, and prints one line per case:
-// "canvas<TAB>name<TAB>milliseconds". A property change renders every object
-// again; a scroll or zoom step only blends the rendered page again.
+// objects against one premultiplied blend of a whole 1200 x 1200 bitmap,
+// the two alternately in pairs, and prints one line per case:
+// "canvas<TAB>name<TAB>milliseconds<TAB>ratio<TAB>least<TAB>greatest", the
+// ratio being the blend's time over the canvas's (median of the pairs, with
+// their spread). A property change renders every object again; a scroll or
+// zoom step only blends the rendered page again.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -22,9 +25,51 @@
 
 namespace {
 
-constexpr int runs = 15;
+constexpr int pairs = 11;
+constexpr int runsPerHalf = 5;
 constexpr int clientWidth = 1000;
 constexpr int clientHeight = 800;
+constexpr int pageSide = 1200;
+
+// A 32-bit top-down DIB section selected into a memory DC of its own.
+class DibCanvas {
+public:
+    explicit DibCanvas(int side)
+    {
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof(info.bmiHeader);
+        info.bmiHeader.biWidth = side;
+        info.bmiHeader.biHeight = -side;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        dc_ = CreateCompatibleDC(nullptr);
+        bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits_), nullptr, 0);
+        if (dc_ && bitmap_)
+            old_ = SelectObject(dc_, bitmap_);
+    }
+    ~DibCanvas()
+    {
+        if (old_)
+            SelectObject(dc_, old_);
+        if (bitmap_)
+            DeleteObject(bitmap_);
+        if (dc_)
+            DeleteDC(dc_);
+    }
+    DibCanvas(const DibCanvas&) = delete;
+    DibCanvas& operator=(const DibCanvas&) = delete;
+
+    bool IsReady() const { return old_ != nullptr; }
+    HDC Dc() const { return dc_; }
+    std::uint32_t* Bits() const { return bits_; }
+
+private:
+    HDC dc_ = nullptr;
+    HBITMAP bitmap_ = nullptr;
+    HGDIOBJ old_ = nullptr;
+    std::uint32_t* bits_ = nullptr;
+};
 
 } // namespace
 
@@ -50,27 +95,45 @@ int main()
     HGDIOBJ old = SelectObject(memory, bitmap);
     view.PaintClient(memory);
 
+    // The reference: a half-transparent page blended whole, premultiplied.
+    DibCanvas source(pageSide);
+    DibCanvas target(pageSide);
+    if (!source.IsReady() || !target.IsReady()) {
+        std::fputs("the reference bitmaps cannot be made\n", stderr);
+        return 1;
+    }
+    for (int i = 0; i < pageSide * pageSide; ++i)
+        source.Bits()[i] = i % 3 == 0 ? 0x80402010u : 0xFF808080u;
+    const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+    const auto reference = [&]() {
+        return AlphaBlend(target.Dc(), 0, 0, pageSide, pageSide, source.Dc(), 0, 0, pageSide, pageSide, blend) != 0;
+    };
+
     GraphicObject* changed = view.objects.GetAt(0);
-    const double rerender = MedianMilliseconds(runs, [&]() {
+    const auto rerender = [&]() {
         changed->MarkDirty(DirtyFlag::Adjustments);
         view.DocumentChanged();
         const int32_t before = view.GetRenderCount();
         view.PaintClient(memory);
         return view.GetRenderCount() == before + 1;
-    });
+    };
     int step = 0;
-    const double scroll = MedianMilliseconds(runs, [&]() {
+    const auto scroll = [&]() {
         view.scrollY = (++step % 2) * 16;
         const int32_t before = view.GetRenderCount();
         view.PaintClient(memory);
         return view.GetRenderCount() == before;
-    });
-    const double zoom = MedianMilliseconds(runs, [&]() {
+    };
+    const auto zoom = [&]() {
         view.zoom = ++step % 2 ? 1.5f : 1.0f;
         const int32_t before = view.GetRenderCount();
         view.PaintClient(memory);
         return view.GetRenderCount() == before;
-    });
+    };
+    PairedTimes times[3];
+    const bool timed = TimeInPairs(pairs, runsPerHalf, rerender, reference, times[0]) &&
+                       TimeInPairs(pairs, runsPerHalf, scroll, reference, times[1]) &&
+                       TimeInPairs(pairs, runsPerHalf, zoom, reference, times[2]);
     int prepared = 0;
     for (int32_t i = 0; i < view.objects.GetCount(); ++i)
         prepared += view.objects.GetAt(i)->HasPendingFailure() ? 0 : 1;
@@ -80,9 +143,15 @@ int main()
     DeleteDC(memory);
     view.Destroy();
 
-    std::printf("canvas\tre-render after a property change\t%.2f\n", rerender);
-    std::printf("canvas\trepaint after a scroll step\t%.2f\n", scroll);
-    std::printf("canvas\trepaint after a zoom step\t%.2f\n", zoom);
-    std::printf("canvas\tobjects drawn (of 20)\t%d\n", prepared);
-    return rerender < 0.0 || scroll < 0.0 || zoom < 0.0 ? 1 : 0;
+    if (!timed) {
+        std::fputs("a canvas paint failed\n", stderr);
+        return 1;
+    }
+    const char* names[3] = {"re-render after a property change", "repaint after a scroll step",
+                            "repaint after a zoom step"};
+    for (int i = 0; i < 3; ++i)
+        std::printf("canvas\t%s\t%.2f\t%.3f\t%.3f\t%.3f\n", names[i], times[i].oursMilliseconds, times[i].ratio,
+                    times[i].least, times[i].greatest);
+    std::printf("drawn\tobjects drawn (of 20)\t%d\n", prepared);
+    return 0;
 }

@@ -1,10 +1,18 @@
 // Times the composition of a 1000 x 1000 picture object with a colour
 // adjustment, a shadow of radius 5 and a linear gradient brush, one thread,
-// the median of several runs, and prints one line per case:
-// "compose<TAB>name<TAB>milliseconds per rebuild".
+// on request, so that bench/run can time the same steps in another library
+// between our runs:
+//   compose_bench --write FILE   writes the picture (B, G, R, A bytes, rows
+//                                top down) to FILE
+//   compose_bench --serve        for each line "CASE<TAB>RUNS" read, times
+//                                RUNS rebuilds and answers
+//                                "time<TAB>CASE<TAB>median milliseconds"
+//                                ("failed<TAB>CASE" when it cannot)
+//   compose_bench --list         the cases' names, a line each
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -19,7 +27,7 @@
 namespace {
 
 constexpr int side = 1000;
-constexpr int runs = 9;
+constexpr int mostRuns = 400;
 
 // A picture object as the editor has it: a picture copied into the base and
 // coloured by the fill brush.
@@ -69,6 +77,9 @@ protected:
     bool ReadPart(ByteSource&) override { return true; }
     bool WritePart(ByteSink&, bool) const override { return true; }
 
+public:
+    const std::vector<uint32_t>& Picture() const { return picture_; }
+
 private:
     std::vector<uint32_t> picture_;
 };
@@ -77,9 +88,18 @@ private:
 
 static GdiplusSession gdiplusSession;
 
-int main()
+int main(int argc, char** argv)
 {
     BenchPicture object;
+    if (argc == 3 && std::strcmp(argv[1], "--write") == 0) {
+        FILE* file = std::fopen(argv[2], "wb");
+        const std::vector<uint32_t>& picture = object.Picture();
+        const bool written = file && std::fwrite(picture.data(), 4, picture.size(), file) == picture.size();
+        if (file && std::fclose(file) == 0 && written)
+            return 0;
+        std::fprintf(stderr, "cannot write %s\n", argv[2]);
+        return 1;
+    }
     ObjectRecord& r = object.Record();
     r.contrast = 1.2f;
     r.hue = 30.0f;
@@ -101,20 +121,27 @@ int main()
         {"adjustment changed", DirtyFlag::Adjustments},
         {"flip changed", DirtyFlag::Flip},
     };
-    for (const auto& c : cases) {
-        // Each run marks the change, prepares, and starts the next from clean flags.
-        const double ms = MedianMilliseconds(runs, [&]() {
-            object.MarkDirty(c.flag);
-            const bool prepared = object.Prepare();
-            object.ClearDirtyFlags();
-            return prepared;
-        });
-        if (ms < 0.0) {
-            std::fprintf(stderr, "composing failed: %s\n", c.name);
-            return 1;
-        }
-        std::printf("compose\t%s\t%.1f\n", c.name, ms);
-        std::fflush(stdout);
+    if (argc == 2 && std::strcmp(argv[1], "--list") == 0) {
+        for (const auto& c : cases)
+            std::printf("%s\n", c.name);
+        return 0;
     }
-    return 0;
+    if (argc != 2 || std::strcmp(argv[1], "--serve") != 0) {
+        std::fprintf(stderr, "usage: compose_bench --write FILE | --serve | --list\n");
+        return 2;
+    }
+    return ServeTimingRequests([&](const char* name, int runs) {
+        for (const auto& c : cases) {
+            if (std::strcmp(c.name, name) != 0 || runs <= 0 || runs > mostRuns)
+                continue;
+            // Each run marks the change, prepares, and starts the next from clean flags.
+            return MedianMilliseconds(runs, [&]() {
+                object.MarkDirty(c.flag);
+                const bool prepared = object.Prepare();
+                object.ClearDirtyFlags();
+                return prepared;
+            });
+        }
+        return -1.0;
+    });
 }

@@ -1,17 +1,22 @@
 // Times the built-in effects through ApplyEffect on a 2560 x 1600 GDI+
-// bitmap, one thread, the median of at least 15 runs and of a second's worth,
-// and prints one line per effect: "effect<TAB>name<TAB>megapixels per second".
-//   filter_bench [--write FILE] [--only NAME]
-// --write first writes the picture to FILE (B, G, R, A bytes, rows top down)
-// so that other libraries can be timed on the same pixels; --only times the
-// one effect of that name.
+// bitmap, one thread, on request, so that bench/run can time other
+// libraries between our runs:
+//   filter_bench --write FILE   writes the picture to FILE (B, G, R, A bytes,
+//                               rows top down) for the other libraries
+//   filter_bench --serve        for each line "NAME<TAB>RUNS" read, times
+//                               RUNS runs of the effect and answers
+//                               "time<TAB>NAME<TAB>median milliseconds"
+//                               ("failed<TAB>NAME" when it cannot)
+//   filter_bench --list         the effects' names, a line each
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
 #include <windows.h>
 #include <gdiplus.h>
+#include "BenchTiming.h"
 #include "BitmapFilters.h"
 #include "BitmapLock.h"
 #include "EffectRecord.h"
@@ -21,11 +26,7 @@ namespace {
 
 constexpr int width = 2560;
 constexpr int height = 1600;
-// At least this many runs, and more until they add up to a second, so that
-// a short burst of other work on the machine moves the median little.
-constexpr int leastRuns = 15;
 constexpr int mostRuns = 400;
-constexpr double leastSeconds = 1.0;
 
 struct RecordFree {
     void operator()(EffectRecord* record) const { EffectRecord::Free(record); }
@@ -73,11 +74,6 @@ bool LoadInto(Gdiplus::Bitmap& bitmap, const std::vector<std::uint32_t>& pixels)
     });
 }
 
-double Seconds(const LARGE_INTEGER& start, const LARGE_INTEGER& end, const LARGE_INTEGER& frequency)
-{
-    return static_cast<double>(end.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
 struct Effect {
     const char* name;
     RecordPtr record;
@@ -120,63 +116,60 @@ std::vector<Effect> Effects()
     return effects;
 }
 
+// The median milliseconds of runs runs of the effect, each on a fresh copy
+// of the picture; -1 on failure.
+double TimeEffect(Gdiplus::Bitmap& bitmap, const std::vector<std::uint32_t>& picture, const EffectRecord& record,
+                  int runs)
+{
+    std::vector<double> times;
+    for (int run = 0; run < runs; ++run) {
+        if (!LoadInto(bitmap, picture))
+            return -1.0;
+        LARGE_INTEGER start;
+        LARGE_INTEGER end;
+        QueryPerformanceCounter(&start);
+        const bool applied = ApplyEffect(&bitmap, record);
+        QueryPerformanceCounter(&end);
+        if (!applied)
+            return -1.0;
+        times.push_back(ElapsedMilliseconds(start, end));
+    }
+    return Median(times);
+}
+
 } // namespace
 
 static GdiplusSession gdiplusSession;
 
 int main(int argc, char** argv)
 {
-    const char* writeTo = nullptr;
-    const char* only = nullptr;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--write") == 0)
-            writeTo = argv[i + 1];
-        else if (std::strcmp(argv[i], "--only") == 0)
-            only = argv[i + 1];
-    }
     const std::vector<std::uint32_t> picture = MakePicture();
-    if (writeTo && !WritePicture(writeTo, picture)) {
-        std::fprintf(stderr, "cannot write %s\n", writeTo);
+    if (argc == 3 && std::strcmp(argv[1], "--write") == 0) {
+        if (WritePicture(argv[2], picture))
+            return 0;
+        std::fprintf(stderr, "cannot write %s\n", argv[2]);
         return 1;
+    }
+    const std::vector<Effect> effects = Effects();
+    if (argc == 2 && std::strcmp(argv[1], "--list") == 0) {
+        for (const Effect& effect : effects)
+            std::printf("%s\n", effect.name);
+        return 0;
+    }
+    if (argc != 2 || std::strcmp(argv[1], "--serve") != 0) {
+        std::fprintf(stderr, "usage: filter_bench --write FILE | --serve | --list\n");
+        return 2;
     }
     Gdiplus::Bitmap bitmap(width, height, PixelFormat32bppARGB);
     if (bitmap.GetLastStatus() != Gdiplus::Ok) {
         std::fprintf(stderr, "cannot create the bitmap\n");
         return 1;
     }
-    LARGE_INTEGER frequency;
-    QueryPerformanceFrequency(&frequency);
-    const double megapixels = width * static_cast<double>(height) / 1.0e6;
-
-    for (const Effect& effect : Effects()) {
-        if (only && std::strcmp(only, effect.name) != 0)
-            continue;
-        if (!effect.record) {
-            std::fprintf(stderr, "cannot make the record of %s\n", effect.name);
-            return 1;
-        }
-        std::vector<double> times;
-        double total = 0.0;
-        for (int run = 0; run < mostRuns && (run < leastRuns || total < leastSeconds); ++run) {
-            if (!LoadInto(bitmap, picture)) {
-                std::fprintf(stderr, "cannot load the picture\n");
-                return 1;
-            }
-            LARGE_INTEGER start;
-            LARGE_INTEGER end;
-            QueryPerformanceCounter(&start);
-            const bool applied = ApplyEffect(&bitmap, *effect.record);
-            QueryPerformanceCounter(&end);
-            if (!applied) {
-                std::fprintf(stderr, "%s failed\n", effect.name);
-                return 1;
-            }
-            times.push_back(Seconds(start, end, frequency));
-            total += times.back();
-        }
-        std::sort(times.begin(), times.end());
-        std::printf("effect\t%s\t%.1f\n", effect.name, megapixels / times[times.size() / 2]);
-        std::fflush(stdout);
-    }
-    return 0;
+    return ServeTimingRequests([&](const char* name, int runs) {
+        const auto found = std::find_if(effects.begin(), effects.end(),
+                                        [&](const Effect& effect) { return std::strcmp(effect.name, name) == 0; });
+        return found != effects.end() && found->record && runs > 0 && runs <= mostRuns
+                   ? TimeEffect(bitmap, picture, *found->record, runs)
+                   : -1.0;
+    });
 }

@@ -63,12 +63,6 @@ std::vector<std::uint32_t> PixelsOf(Gdiplus::Bitmap& bitmap)
     return pixels;
 }
 
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 } // namespace
 
 static GdiplusSession gdiplusSession;
@@ -109,31 +103,15 @@ int main(int argc, char** argv)
             return 1;
         }
 
-        std::vector<double> ratios;
-        std::vector<double> pluginTimes;
-        std::vector<double> editorTimes;
-        for (int pair = 0; pair < pairs; ++pair) {
-            double pluginTime = 0.0;
-            double editorTime = 0.0;
-            for (int half = 0; half < 2; ++half) {
-                // A pixelated picture pixelates again at the same cost:
-                // the runs need no fresh picture.
-                if ((half == 0) == (pair % 2 == 0))
-                    pluginTime = MedianMilliseconds(runsPerHalf, plugin);
-                else
-                    editorTime = MedianMilliseconds(runsPerHalf, editor);
-            }
-            if (pluginTime <= 0.0 || editorTime <= 0.0) {
-                std::fprintf(stderr, "timing %s failed\n", c.name);
-                return 1;
-            }
-            ratios.push_back(pluginTime / editorTime);
-            pluginTimes.push_back(pluginTime);
-            editorTimes.push_back(editorTime);
+        // A pixelated picture pixelates again at the same cost: the runs need
+        // no fresh picture. The ratio is the plug-in's time over the editor's.
+        PairedTimes times;
+        if (!TimeInPairs(pairs, runsPerHalf, editor, plugin, times)) {
+            std::fprintf(stderr, "timing %s failed\n", c.name);
+            return 1;
         }
-        std::printf("pixelate\t%s\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f\n", c.name, Median(ratios),
-                    *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()),
-                    Median(pluginTimes), Median(editorTimes));
+        std::printf("pixelate\t%s\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f\n", c.name, times.ratio, times.least,
+                    times.greatest, times.referenceMilliseconds, times.oursMilliseconds);
         std::fflush(stdout);
     }
     return 0;

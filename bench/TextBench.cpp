@@ -37,48 +37,27 @@ struct Layout {
     float params[8];
 };
 
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-// The build of the object's outline and bitmaps with the edges smoothed the
+// One build of the object's outline and bitmaps with the edges smoothed the
 // given way.
-double BuildMilliseconds(TextObject& object, PathSmoothing::Method method)
+bool Build(TextObject& object, PathSmoothing::Method method)
 {
     PathSmoothing::Override(method);
-    const double ms = MedianMilliseconds(runsPerHalf, [&]() {
-        object.MarkDirty(DirtyFlag::Text);
-        return object.Prepare();
-    });
+    object.MarkDirty(DirtyFlag::Text);
+    const bool built = object.Prepare();
     PathSmoothing::Reset();
-    return ms;
+    return built;
 }
 
 bool PrintSmoothingRatio(const char* name, TextObject& object)
 {
-    std::vector<double> ratios;
-    std::vector<double> smoothedTimes;
-    std::vector<double> platformTimes;
-    for (int pair = 0; pair < pairs; ++pair) {
-        double smoothed = 0.0;
-        double platform = 0.0;
-        for (int half = 0; half < 2; ++half) {
-            if ((half == 0) == (pair % 2 == 0))
-                smoothed = BuildMilliseconds(object, PathSmoothing::Method::Coverage);
-            else
-                platform = BuildMilliseconds(object, PathSmoothing::Method::Platform);
-        }
-        if (smoothed <= 0.0 || platform <= 0.0)
-            return false;
-        ratios.push_back(smoothed / platform);
-        smoothedTimes.push_back(smoothed);
-        platformTimes.push_back(platform);
-    }
-    std::printf("smooth\t%s\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f\n", name, Median(ratios),
-                *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()),
-                Median(smoothedTimes), Median(platformTimes));
+    // The ratio is the smoothed build's time over GDI+'s.
+    PairedTimes times;
+    if (!TimeInPairs(
+            pairs, runsPerHalf, [&]() { return Build(object, PathSmoothing::Method::Platform); },
+            [&]() { return Build(object, PathSmoothing::Method::Coverage); }, times))
+        return false;
+    std::printf("smooth\t%s\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f\n", name, times.ratio, times.least, times.greatest,
+                times.referenceMilliseconds, times.oursMilliseconds);
     std::fflush(stdout);
     return true;
 }

@@ -1,19 +1,25 @@
 # A subsystem is a static library of every source below its folder; a concern
 # may keep its own subfolder (controls/, pages/, dialogs/, ...). New files and
-# folders are picked up without editing any list.
+# folders are picked up without editing any list. After the libraries it links,
+# EXCLUDE names sources (relative to the folder) that a library of their own
+# holds.
 function(vantorel_subsystem name dir)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "EXCLUDE")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.c)
+  foreach(excluded IN LISTS arg_EXCLUDE)
+    list(REMOVE_ITEM sources ${dir}/${excluded})
+  endforeach()
   vantorel_header_dirs(include_dirs ${dir})
   if(NOT sources)
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${include_dirs})
-    target_link_libraries(${name} INTERFACE ${ARGN})
+    target_link_libraries(${name} INTERFACE ${arg_UNPARSED_ARGUMENTS})
     return()
   endif()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${include_dirs})
   target_compile_options(${name} PRIVATE ${VANTOREL_WARNINGS})
-  target_link_libraries(${name} PUBLIC ${ARGN})
+  target_link_libraries(${name} PUBLIC ${arg_UNPARSED_ARGUMENTS})
   vantorel_precompile(${name})
 endfunction()
 

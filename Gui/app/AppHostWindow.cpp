@@ -5,6 +5,7 @@
 #include "FileFunctions.h"
 #include "ProgramEntry.h"
 #include "SystemUtilities.h"
+#include "ThemeResources.h"
 
 const char* const AppHostWindow::ApplicationTitle = "Vantorel";
 
@@ -104,22 +105,20 @@ AppHostWindow::~AppHostWindow()
 
 int AppHostWindow::PreRegisterClass(WNDCLASSA* windowClass)
 {
-    windowClass->lpszClassName = "UIWindowApp";
     windowClass->hIcon = LoadIconA(nullptr, IDI_APPLICATION);
     windowClass->hbrBackground = reinterpret_cast<HBRUSH>(COLOR_APPWORKSPACE + 1);
-    return 1;
+    return UIWindowApp::PreRegisterClass(windowClass);
 }
 
-int AppHostWindow::PreCreateWindow(const char*, int* style, RECT* placement)
+int AppHostWindow::PreCreateWindow(const char* windowTitle, int* style, RECT* placement)
 {
     lstrcpynA(title, ApplicationTitle, sizeof(title));
-    *style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
-    *placement = RECT{CW_USEDEFAULT, CW_USEDEFAULT, 1024, 768};
-    return 1;
+    return UIWindowApp::PreCreateWindow(windowTitle, style, placement);
 }
 
 LRESULT AppHostWindow::OnCreate(WindowMessage* msg)
 {
+    UIWindowApp::OnCreate(msg);
     if (!canvas.Create(this, "", WS_CHILD | WS_VISIBLE))
         return -1;
     canvasView = &canvas;
@@ -144,7 +143,10 @@ LRESULT AppHostWindow::OnCreated(WindowMessage*)
 
 LRESULT AppHostWindow::OnSize(WindowMessage* msg)
 {
-    canvas.Move(0, 0, LOWORD(msg->lParam), HIWORD(msg->lParam), 1);
+    UIWindowApp::OnSize(msg);
+    // The bottom band keeps the frame's grip free.
+    const int height = HIWORD(msg->lParam);
+    canvas.Move(0, 0, LOWORD(msg->lParam), height > theme.bottomBarHeight ? height - theme.bottomBarHeight : 0, 1);
     return 0;
 }
 
@@ -218,10 +220,4 @@ bool AppHostWindow::InsertText(CanvasCommand code)
     if (!newObjectText[0])
         lstrcpynA(newObjectText, DefaultNewText, sizeof(newObjectText));
     return SendCanvasCommand(code, 0) != 0;
-}
-
-LRESULT AppHostWindow::OnDestroy(WindowMessage*)
-{
-    PostQuitMessage(0);
-    return 0;
 }

@@ -34,7 +34,6 @@ public:
     LRESULT OnCreated(WindowMessage* msg) override;
     LRESULT OnSize(WindowMessage* msg) override;
     LRESULT OnCommand(WindowMessage* msg) override;
-    LRESULT OnDestroy(WindowMessage* msg) override;
 
     // Opens the command line's file when it exists; false otherwise.
     bool OpenCommandLineFile();

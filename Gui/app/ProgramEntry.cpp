@@ -66,7 +66,7 @@ int RunProgram(HINSTANCE instance, const char* commandLine, int showCommand)
         theme.Release();
         return 0;
     }
-    ShowWindow(frame->hwnd, showCommand);
+    ShowWindow(frame->hwnd, frame->showMaximized ? SW_SHOWMAXIMIZED : showCommand);
     UpdateWindow(frame->hwnd);
 
     const int exitCode = RunMessageLoop(frame->hwnd, nullptr);

@@ -20,6 +20,7 @@
 #include "ShellRefresh.h"
 #include "StatusText.h"
 #include "SystemUtilities.h"
+#include "ThemeResources.h"
 #include "UITextFont.h"
 
 CanvasView* canvasView = nullptr;
@@ -28,7 +29,8 @@ namespace {
 
 const char* const CannotCreateGraphicsText = "Cannot create graphics";
 const char* const CannotPrepareCanvasText = "Can not prepare canvas";
-const char* const BusyNoticeText = "Building logo...";
+// String table: the busy notice shown while a document opens.
+constexpr UINT BusyNoticeText = 1033;
 constexpr COLORREF XorPenColor = 0xAAAAAA;
 
 } // namespace
@@ -314,17 +316,21 @@ void CanvasView::BlendPageBitmap(HDC dc)
 
 void CanvasView::DrawBusyNotice(HDC dc)
 {
-    const UITextFont font("Liberation Sans", 13, 0);
+    const UITextFont* font = theme.textFonts[ThemeFont::Normal];
+    char text[256];
+    if (!font || !LoadResString(BusyNoticeText, text, sizeof(text)))
+        return;
     int textWidth = 0;
     int textHeight = 0;
-    if (!font.MeasureText(dc, BusyNoticeText, &textWidth, &textHeight))
+    if (!font->MeasureText(dc, text, &textWidth, &textHeight))
         return;
     RECT notice{(clientWidth - textWidth) / 2, (clientHeight - textHeight) / 2, 0, 0};
     notice.right = notice.left + textWidth;
     notice.bottom = notice.top + textHeight;
     InflateRect(&notice, 50, 10);
-    GdipPainter::FillRectArgb(dc, &notice, 255, 255, 225, 255);
-    font.DrawText(dc, BusyNoticeText, &notice, RGB(0, 0, 0), 1, 1, 255, 1);
+    const ThemeRgba& back = theme.toolTipBack;
+    GdipPainter::FillRectArgb(dc, &notice, back.red, back.green, back.blue, back.alpha);
+    font->DrawText(dc, text, &notice, theme.toolTipText, 1, 1, 255, theme.antialiasText);
     GdipPainter::FrameRect(dc, &notice, RGB(0, 0, 0), 255, 1);
 }
 

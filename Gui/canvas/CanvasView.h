@@ -243,11 +243,11 @@ private:
 
     // ---- Editing with the mouse
 
-    LRESULT OnMouseHover(WindowMessage* msg);
-    LRESULT OnLButtonDown(WindowMessage* msg);
+    LRESULT OnMouseHover(WindowMessage* msg) override;
+    LRESULT OnLButtonDown(WindowMessage* msg) override;
     LRESULT OnMouseDrag(WindowMessage* msg);
-    LRESULT OnLButtonUp(WindowMessage* msg);
-    LRESULT OnRButtonDown(WindowMessage* msg);
+    LRESULT OnLButtonUp(WindowMessage* msg) override;
+    LRESULT OnRButtonDown(WindowMessage* msg) override;
     // Another window took the mouse: the gesture ends without a change.
     LRESULT OnCaptureChanged(WindowMessage* msg);
     void ChooseMultiSelectionCursor();
@@ -322,7 +322,7 @@ private:
 
     // ---- Edit commands
 
-    LRESULT OnRButtonUp(WindowMessage* msg);
+    LRESULT OnRButtonUp(WindowMessage* msg) override;
     // Moves the selected objects by (dx, dy), never left of or above the
     // page edge for a negative step; one undo step when anything moves.
     bool Nudge(float dx, float dy);

@@ -9,13 +9,13 @@
 #include "PageSettings.h"
 #include "PaintGuard.h"
 #include "ShellRefresh.h"
+#include "StringIds.h"
 #include "SystemUtilities.h"
 #include "TextObject.h"
 #include "WaitCursorGuard.h"
 
 namespace {
 
-constexpr UINT CannotLoadFileText = 1745;
 // A template names its pictures by path and library names; a logo carries them.
 constexpr LPARAM TemplateKind = 1;
 
@@ -119,7 +119,7 @@ Vector2 CanvasView::InsertPoint() const
 int32_t CanvasView::RefuseNewObject()
 {
     objects.DeleteLast();
-    ShowInfoId(this, CannotLoadFileText);
+    ShowInfoId(this, IDS_CANNOT_LOAD_FILE);
     return 0;
 }
 
@@ -334,7 +334,7 @@ int32_t CanvasView::OpenDocumentRequest()
     objects.Counters().Reset();
     undo.Clear();
     RefreshLayersPage();
-    ShowInfoId(this, CannotLoadFileText);
+    ShowInfoId(this, IDS_CANNOT_LOAD_FILE);
     BroadcastSelectionKind(CanvasCommand::SelectionChanged);
     Refresh();
     return 0;

@@ -12,6 +12,7 @@
 #include "GroupObject.h"
 #include "PopupMenu.h"
 #include "StackingOrder.h"
+#include "StringIds.h"
 #include "WaitCursorGuard.h"
 
 namespace {
@@ -164,8 +165,14 @@ struct ContextMenuItem {
 };
 
 const ContextMenuItem ContextMenuItems[] = {
-    {2600, CommandId::Cut},    {2601, CommandId::Copy}, {2602, CommandId::Paste}, {0, CommandId{}},
-    {2603, CommandId::Delete}, {0, CommandId{}},        {2604, CommandId::Undo},  {2605, CommandId::Redo},
+    {IDS_MENU_CUT, CommandId::Cut},
+    {IDS_MENU_COPY, CommandId::Copy},
+    {IDS_MENU_PASTE, CommandId::Paste},
+    {0, CommandId{}},
+    {IDS_MENU_DELETE, CommandId::Delete},
+    {0, CommandId{}},
+    {IDS_MENU_UNDO, CommandId::Undo},
+    {IDS_MENU_REDO, CommandId::Redo},
 };
 
 // The command's place among the CommandState flags.

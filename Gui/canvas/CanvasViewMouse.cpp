@@ -413,7 +413,9 @@ void CanvasView::SelectInBand(bool dragged)
         const auto visibleAt = [&object, &frame](int32_t x, int32_t y) {
             return !object.IsTransparentAt(x, y, frame.corners);
         };
-        const BandTest test = TestBand(bounds, frame, pageArea, visibleAt);
+        VisibleArea area;
+        area.any = object.GetVisibleBounds(frame.corners, area.bounds);
+        const BandTest test = TestBand(bounds, frame, pageArea, area, visibleAt);
         if (test == BandTest::Enclosed || test == BandTest::Hit)
             record.selected = 1;
         else if (test == BandTest::Missed && !additive)

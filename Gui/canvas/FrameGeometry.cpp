@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Angles.h"
 #include "CanvasZoom.h"
 #include "GraphicObject.h"
 #include "ObjectList.h"
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr double DegreesToRadians = 0.017453292;
 
 // Scale by half the zoom (object sizes are full widths about the centre),
 // turn, then move to the centre.

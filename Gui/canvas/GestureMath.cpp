@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <initializer_list>
 
+#include "Angles.h"
 #include "Geometry.h"
 
 namespace {
@@ -71,7 +72,7 @@ float NormalizeDegrees(float degrees)
 
 float RotateHandleDegrees(const SelectionFrame& atPress, int32_t dx, int32_t dy)
 {
-    return atPress.AngleTo(dx, dy) * RadiansToDegrees + 90.0f;
+    return atPress.AngleTo(dx, dy) * RadiansToDegreesFloat + 90.0f;
 }
 
 Vector2 TurnAbout(const Vector2& point, const Vector2& center, float degrees)
@@ -154,7 +155,8 @@ BoundsF BandBounds(const IntRect& band)
                    y + static_cast<float>(std::max(band.height, 1)));
 }
 
-BandTest TestBand(const BoundsF& band, const SelectionFrame& frame, const IntRect& page, const VisibleAt& visibleAt)
+BandTest TestBand(const BoundsF& band, const SelectionFrame& frame, const IntRect& page, const VisibleArea& area,
+                  const VisibleAt& visibleAt)
 {
     if (!AllCornersFinite(frame))
         return BandTest::Apart;
@@ -180,11 +182,20 @@ BandTest TestBand(const BoundsF& band, const SelectionFrame& frame, const IntRec
     if (!WholeSpan(band.Left(), band.Right(), low.x, high.x, x0, x1) ||
         !WholeSpan(band.Top(), band.Bottom(), low.y, high.y, y0, y1))
         return BandTest::Missed;
+    // Within the page only the visible area can answer: a band over the page
+    // alone is cut to it first, so that a large band over a large, mostly
+    // transparent object asks few points.
+    const bool allInPage = page.Contains(x0, y0) && page.Contains(x1, y1);
+    if (allInPage && (!area.any || !WholeSpan(static_cast<float>(x0), static_cast<float>(x1), area.bounds.Left(),
+                                              area.bounds.Right(), x0, x1) ||
+                      !WholeSpan(static_cast<float>(y0), static_cast<float>(y1), area.bounds.Top(),
+                                 area.bounds.Bottom(), y0, y1)))
+        return BandTest::Missed;
     for (int32_t x = x0; x <= x1; ++x) {
         for (int32_t y = y0; y <= y1; ++y) {
-            const bool hit = page.Contains(x, y)
-                                 ? visibleAt(x, y)
-                                 : frame.ContainsPoint(Vector2(static_cast<float>(x), static_cast<float>(y)));
+            const Vector2 point(static_cast<float>(x), static_cast<float>(y));
+            const bool hit = page.Contains(x, y) ? area.any && area.bounds.Contains(point) && visibleAt(x, y)
+                                                 : frame.ContainsPoint(point);
             if (hit)
                 return BandTest::Hit;
         }

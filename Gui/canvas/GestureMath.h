@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "Angles.h"
 #include "BoundsF.h"
 #include "SelectionFrame.h"
 #include "Vector2.h"
@@ -16,7 +17,6 @@
 constexpr float MinResizeScale = 0.01f;
 // A multi-selection resize whose factor is at or below this is refused.
 constexpr float MinMultiResizeFactor = 0.01f;
-constexpr float RadiansToDegrees = 57.29578f;
 
 // The press-relative delta in whole grid steps: with snapping on, each
 // component d becomes trunc(RoundToInt(d / g) * g) for g = gridSpacing *
@@ -71,8 +71,16 @@ enum class BandTest {
 };
 // Answers whether the object is visible at a client point of the page.
 using VisibleAt = std::function<bool(int32_t x, int32_t y)>;
+// Where on the page an object can be visible at all: nowhere, or only
+// within bounds (client points).
+struct VisibleArea {
+    bool any = false;
+    BoundsF bounds;
+};
 // Tests the band against an object's frame. When the band crosses an edge of
 // the frame, or its top-left point lies in it, every whole point of the band
 // within the frame's bounding rectangle is tried, column by column from the
 // left and top down: inside the page visibleAt decides, outside it the frame.
-BandTest TestBand(const BoundsF& band, const SelectionFrame& frame, const IntRect& page, const VisibleAt& visibleAt);
+// visibleAt is asked only within the visible area.
+BandTest TestBand(const BoundsF& band, const SelectionFrame& frame, const IntRect& page, const VisibleArea& area,
+                  const VisibleAt& visibleAt);

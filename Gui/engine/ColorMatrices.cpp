@@ -3,11 +3,12 @@
 #include <cmath>
 #include <cstring>
 
+#include "Angles.h"
+
 namespace {
 const float LuminanceRed = 0.299f;
 const float LuminanceGreen = 0.587f;
 const float LuminanceBlue = 0.114f;
-const float DegreesToRadians = 0.017453292f;
 // Turning red by 45 and green by this angle brings the grey axis onto blue.
 const float GreyAxisRed = 45.0f;
 const float GreyAxisGreen = 35.26439f;
@@ -102,7 +103,7 @@ void ColorMatrixSaturate(ColorMatrix& target, float s)
 
 void ColorMatrixRotate(ColorMatrix& target, float degrees, int x, int y, bool prepend)
 {
-    const float phi = degrees * DegreesToRadians;
+    const float phi = degrees * DegreesToRadiansFloat;
     const float cosine = std::cos(phi);
     const float sine = std::sin(phi);
     ColorMatrix rotate = Identity();

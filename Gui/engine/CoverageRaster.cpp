@@ -46,46 +46,49 @@ uint8_t CoverageByte(float winding, CoverageFillRule rule)
 bool CoverageRaster::Fill(const Vector2* points, const uint8_t* types, int32_t count, CoverageFillRule rule,
                           int32_t width, int32_t height)
 {
-    width_ = 0;
-    height_ = 0;
-    mask_.Clear();
-    segments_.Clear();
-    if (width < 0 || height < 0 || count < 0 || (count > 0 && (!points || !types)))
+    Release();
+    if (width < 0 || height < 0 || count < 0 || (count > 0 && (!points || !types)) || !IsValid(points, types, count))
         return false;
     const int64_t bytes = int64_t{width} * height;
     if (bytes > INT32_MAX - 2 || width > INT32_MAX - 2)
         return false;
-    if (!mask_.SetSize(static_cast<int32_t>(bytes), false, true) || !cells_.SetSize(width + 2, false, true))
-        return false;
     width_ = width;
     height_ = height;
-    if (!Flatten(points, types, count)) {
-        mask_.Clear();
-        width_ = 0;
-        height_ = 0;
+    if (bytes == 0)
+        return true;
+    // The lines are counted first, so that their storage is taken once.
+    counting_ = true;
+    segmentCount_ = 0;
+    Flatten(points, types, count);
+    counting_ = false;
+    if (segmentCount_ > INT32_MAX) {
+        Release();
         return false;
     }
+    const int32_t lines = static_cast<int32_t>(segmentCount_);
+    segmentCount_ = 0;
+    if (!mask_.SetSize(static_cast<int32_t>(bytes), false, true) || !cells_.SetSize(width + 2, false, true) ||
+        !segments_.SetSize(lines, false, true) || !order_.SetSize(lines, false, true) ||
+        !active_.SetSize(lines, false, true) || !rowStarts_.SetSize(height + 1, false, true)) {
+        Release();
+        return false;
+    }
+    Flatten(points, types, count);
+    SortByRow();
     std::fill(cells_.GetData(), cells_.GetData() + width + 2, 0.0f);
-    Segment* segments = segments_.GetData();
-    const int32_t segmentCount = segments_.GetCount();
-    std::sort(segments, segments + segmentCount, [](const Segment& a, const Segment& b) { return a.y0 < b.y0; });
-    if (!active_.SetSize(segmentCount, false, false) && segmentCount > 0) {
-        mask_.Clear();
-        width_ = 0;
-        height_ = 0;
-        return false;
-    }
+    const Segment* segments = segments_.GetData();
+    const int32_t* order = order_.GetData();
+    const int32_t* rowStarts = rowStarts_.GetData();
     int32_t* active = active_.GetData();
     int32_t activeCount = 0;
-    int32_t next = 0;
     for (int32_t row = 0; row < height; ++row) {
-        const float bottom = static_cast<float>(row + 1);
-        while (next < segmentCount && segments[next].y0 < bottom)
-            active[activeCount++] = next++;
+        for (int32_t i = rowStarts[row]; i < rowStarts[row + 1]; ++i)
+            active[activeCount++] = order[i];
         if (activeCount == 0) {
             std::memset(mask_.GetData() + static_cast<int64_t>(row) * width, 0, static_cast<size_t>(width));
             continue;
         }
+        const float bottom = static_cast<float>(row + 1);
         int32_t kept = 0;
         for (int32_t i = 0; i < activeCount; ++i) {
             const Segment& segment = segments[active[i]];
@@ -97,10 +100,24 @@ bool CoverageRaster::Fill(const Vector2* points, const uint8_t* types, int32_t c
         ResolveRow(row, rule);
     }
     segments_.Clear();
+    order_.Clear();
+    active_.Clear();
+    rowStarts_.Clear();
     return true;
 }
 
-bool CoverageRaster::Flatten(const Vector2* points, const uint8_t* types, int32_t count)
+void CoverageRaster::Release()
+{
+    width_ = 0;
+    height_ = 0;
+    mask_.Clear();
+    segments_.Clear();
+    order_.Clear();
+    active_.Clear();
+    rowStarts_.Clear();
+}
+
+bool CoverageRaster::IsValid(const Vector2* points, const uint8_t* types, int32_t count)
 {
     for (int32_t i = 0; i < count; ++i) {
         if (!IsFinite(points[i]))
@@ -109,6 +126,52 @@ bool CoverageRaster::Flatten(const Vector2* points, const uint8_t* types, int32_
         if (kind != StartPoint && kind != LinePoint && kind != BezierPoint)
             return false;
     }
+    // Walks the points as Flatten does: a Bezier inside a figure takes three.
+    bool inFigure = false;
+    int32_t i = 0;
+    while (i < count) {
+        const uint8_t kind = types[i] & TypeMask;
+        if (kind == BezierPoint && inFigure) {
+            if (i + 2 >= count || (types[i + 1] & TypeMask) != BezierPoint || (types[i + 2] & TypeMask) != BezierPoint)
+                return false;
+            i += 3;
+        } else {
+            inFigure = true;
+            ++i;
+        }
+        if (types[i - 1] & CloseFlag)
+            inFigure = false;
+    }
+    return true;
+}
+
+void CoverageRaster::SortByRow()
+{
+    // A counting sort by the row each line starts in.
+    int32_t* rowStarts = rowStarts_.GetData();
+    std::fill(rowStarts, rowStarts + height_ + 1, 0);
+    const Segment* segments = segments_.GetData();
+    for (int32_t i = 0; i < segmentCount_; ++i)
+        ++rowStarts[StartRow(segments[i]) + 1];
+    for (int32_t row = 0; row < height_; ++row)
+        rowStarts[row + 1] += rowStarts[row];
+    int32_t* order = order_.GetData();
+    for (int32_t i = 0; i < segmentCount_; ++i)
+        order[rowStarts[StartRow(segments[i])]++] = i;
+    // Each start has moved on to the next row's: move them back.
+    for (int32_t row = height_; row > 0; --row)
+        rowStarts[row] = rowStarts[row - 1];
+    rowStarts[0] = 0;
+}
+
+int32_t CoverageRaster::StartRow(const Segment& segment) const
+{
+    const int32_t row = static_cast<int32_t>(segment.y0);
+    return row < height_ ? row : height_ - 1;
+}
+
+void CoverageRaster::Flatten(const Vector2* points, const uint8_t* types, int32_t count)
+{
     Vector2 figureStart;
     Vector2 current;
     bool inFigure = false;
@@ -118,35 +181,31 @@ bool CoverageRaster::Flatten(const Vector2* points, const uint8_t* types, int32_
         // A figure begins at a start point, at the first point and after a
         // closed figure, whatever type that point has.
         if (kind == StartPoint || !inFigure) {
-            if (inFigure && !AddLine(current, figureStart))
-                return false;
+            if (inFigure)
+                AddLine(current, figureStart);
             figureStart = points[i];
             current = points[i];
             inFigure = true;
             ++i;
         } else if (kind == LinePoint) {
-            if (!AddLine(current, points[i]))
-                return false;
+            AddLine(current, points[i]);
             current = points[i];
             ++i;
         } else {
-            if (i + 2 >= count || (types[i + 1] & TypeMask) != BezierPoint || (types[i + 2] & TypeMask) != BezierPoint)
-                return false;
-            if (!AddBezier(current, points[i], points[i + 1], points[i + 2]))
-                return false;
+            AddBezier(current, points[i], points[i + 1], points[i + 2]);
             current = points[i + 2];
             i += 3;
         }
         if (types[i - 1] & CloseFlag) {
-            if (!AddLine(current, figureStart))
-                return false;
+            AddLine(current, figureStart);
             inFigure = false;
         }
     }
-    return !inFigure || AddLine(current, figureStart);
+    if (inFigure)
+        AddLine(current, figureStart);
 }
 
-bool CoverageRaster::AddBezier(Vector2 p0, Vector2 p1, Vector2 p2, Vector2 p3)
+void CoverageRaster::AddBezier(Vector2 p0, Vector2 p1, Vector2 p2, Vector2 p3)
 {
     // Uniform steps keep a cubic within tolerance when
     // steps^2 >= 3/4 * (largest second difference of its control points) / tolerance.
@@ -158,42 +217,33 @@ bool CoverageRaster::AddBezier(Vector2 p0, Vector2 p1, Vector2 p2, Vector2 p3)
     Vector2 previous = p0;
     for (int32_t step = 1; step < steps; ++step) {
         const Vector2 point = BezierPointAt(p0, p1, p2, p3, static_cast<float>(step) / static_cast<float>(steps));
-        if (!AddLine(previous, point))
-            return false;
+        AddLine(previous, point);
         previous = point;
     }
-    return AddLine(previous, p3);
+    AddLine(previous, p3);
 }
 
-bool CoverageRaster::AddLine(Vector2 from, Vector2 to)
+void CoverageRaster::AddLine(Vector2 from, Vector2 to)
 {
     const float h = static_cast<float>(height_);
     if (from.y == to.y || (from.y <= 0.0f && to.y <= 0.0f) || (from.y >= h && to.y >= h))
-        return true;
+        return;
     if (from.x >= static_cast<float>(width_) && to.x >= static_cast<float>(width_))
-        return true;
+        return;
     // Only the rows of the mask are swept: the line is cut to them.
     double x0 = from.x;
     double y0 = from.y;
     double x1 = to.x;
     double y1 = to.y;
     const double slope = (x1 - x0) / (y1 - y0);
-    const double top = 0.0;
     const double bottom = h;
-    if (y0 < top) {
-        x0 += (top - y0) * slope;
-        y0 = top;
-    } else if (y0 > bottom) {
-        x0 += (bottom - y0) * slope;
-        y0 = bottom;
-    }
-    if (y1 < top) {
-        x1 += (top - y1) * slope;
-        y1 = top;
-    } else if (y1 > bottom) {
-        x1 += (bottom - y1) * slope;
-        y1 = bottom;
-    }
+    const auto cutToRows = [slope, bottom](double& x, double& y) {
+        const double limit = y < 0.0 ? 0.0 : y > bottom ? bottom : y;
+        x += (limit - y) * slope;
+        y = limit;
+    };
+    cutToRows(x0, y0);
+    cutToRows(x1, y1);
     // Left of the mask a line still sets the winding of every pixel to its
     // right: it is cut where it crosses the left or right side, and the
     // pieces outside run along that side.
@@ -212,29 +262,26 @@ bool CoverageRaster::AddLine(Vector2 from, Vector2 to)
         const double t = c < cutCount ? cuts[c] : 1.0;
         const double endX = c < cutCount ? x0 + t * (x1 - x0) : x1;
         const double endY = c < cutCount ? y0 + t * (y1 - y0) : y1;
-        if (!AddClippedLine(static_cast<float>(startX), static_cast<float>(startY), static_cast<float>(endX),
-                            static_cast<float>(endY)))
-            return false;
+        AddClippedLine(static_cast<float>(startX), static_cast<float>(startY), static_cast<float>(endX),
+                       static_cast<float>(endY));
         startX = endX;
         startY = endY;
     }
-    return true;
 }
 
-bool CoverageRaster::AddClippedLine(float x0, float y0, float x1, float y1)
+void CoverageRaster::AddClippedLine(float x0, float y0, float x1, float y1)
 {
     const float right = static_cast<float>(width_);
     if (y0 == y1 || (x0 >= right && x1 >= right))
-        return true;
+        return;
+    if (counting_) {
+        ++segmentCount_;
+        return;
+    }
     x0 = std::min(std::max(x0, 0.0f), right);
     x1 = std::min(std::max(x1, 0.0f), right);
-    Segment segment;
-    if (y0 < y1) {
-        segment = Segment{x0, y0, x1, y1, 1.0f};
-    } else {
-        segment = Segment{x1, y1, x0, y0, -1.0f};
-    }
-    return segments_.Append(segment);
+    Segment& segment = segments_.GetData()[segmentCount_++];
+    segment = y0 < y1 ? Segment{x0, y0, x1, y1, 1.0f} : Segment{x1, y1, x0, y0, -1.0f};
 }
 
 void CoverageRaster::AccumulateRow(const Segment& segment, int32_t row)

@@ -28,8 +28,8 @@ public:
 
     // Fills the mask of width x height from the outline. False, leaving no
     // mask, for a negative or too large size, a point that is not finite, a
-    // point type it does not know, a Bezier without its three points, or no
-    // memory.
+    // point type it does not know, a Bezier without its three points, more
+    // lines than an array holds, or no memory.
     bool Fill(const Vector2* points, const uint8_t* types, int32_t count, CoverageFillRule rule, int32_t width,
               int32_t height);
 
@@ -48,17 +48,27 @@ private:
         float direction;
     };
 
-    bool Flatten(const Vector2* points, const uint8_t* types, int32_t count);
-    bool AddLine(Vector2 from, Vector2 to);
-    bool AddClippedLine(float x0, float y0, float x1, float y1);
-    bool AddBezier(Vector2 p0, Vector2 p1, Vector2 p2, Vector2 p3);
+    static bool IsValid(const Vector2* points, const uint8_t* types, int32_t count);
+    void Release();
+    // Counts or stores (counting_) the lines of the outline, cut to the mask.
+    void Flatten(const Vector2* points, const uint8_t* types, int32_t count);
+    void AddLine(Vector2 from, Vector2 to);
+    void AddClippedLine(float x0, float y0, float x1, float y1);
+    void AddBezier(Vector2 p0, Vector2 p1, Vector2 p2, Vector2 p3);
+    void SortByRow();
+    int32_t StartRow(const Segment& segment) const;
     void AccumulateRow(const Segment& segment, int32_t row);
     void ResolveRow(int32_t row, CoverageFillRule rule);
 
     int32_t width_ = 0;
     int32_t height_ = 0;
     GrowArray<uint8_t> mask_;
+    bool counting_ = false;
+    int64_t segmentCount_ = 0;
     GrowArray<Segment> segments_;
+    // The lines by the row they start in: order_ from rowStarts_[row] on.
+    GrowArray<int32_t> order_;
+    GrowArray<int32_t> rowStarts_;
     GrowArray<int32_t> active_;
     // One row's signed area increments, width + 2 cells.
     GrowArray<float> cells_;

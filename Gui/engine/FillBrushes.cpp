@@ -4,12 +4,12 @@
 #include <cmath>
 #include <new>
 
+#include "Angles.h"
 #include "FilterLimits.h"
 #include "Geometry.h"
 
 namespace {
 
-constexpr float pi = 3.1415927f;
 
 // A brush that GDI+ could not make is no brush.
 std::unique_ptr<Gdiplus::Brush> Checked(Gdiplus::Brush* brush)
@@ -50,7 +50,7 @@ bool RadialBlend(float cycles, GrowArray<float>& positions, GrowArray<float>& fa
     for (int32_t i = 0; i <= m; ++i) {
         const float position = static_cast<float>(i) / static_cast<float>(m);
         positions[i] = position;
-        factors[i] = (std::sin(position * cycles * pi) + 1.0f) / 2.0f;
+        factors[i] = (std::sin(position * cycles * PiFloat) + 1.0f) / 2.0f;
     }
     return true;
 }

@@ -1,5 +1,6 @@
 #include "GraphicObject.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -267,6 +268,72 @@ bool GraphicObject::IsTransparentAt(int32_t x, int32_t y, const Vector2 frame[4]
     if (finalBitmap->GetPixel(static_cast<INT>(column), static_cast<INT>(row), &pixel) != Gdiplus::Ok)
         return true;
     return pixel.GetA() == 0;
+}
+
+bool GraphicObject::GetVisibleBounds(const Vector2 frame[4], BoundsF& bounds) const
+{
+    if (record.locked || record.hidden || !finalBitmap)
+        return false;
+    BitmapLock lock(finalBitmap.get(), BitmapLock::Access::Read);
+    if (!lock.IsLocked())
+        return false;
+    const PixelBuffer& pixels = lock.Pixels();
+    int32_t left = pixels.width;
+    int32_t right = -1;
+    int32_t top = pixels.height;
+    int32_t bottom = -1;
+    for (int32_t y = 0; y < pixels.height; ++y) {
+        const uint32_t* row = pixels.PixelRow(y);
+        int32_t first = 0;
+        while (first < pixels.width && (row[first] >> 24) == 0)
+            ++first;
+        if (first == pixels.width)
+            continue;
+        int32_t last = pixels.width - 1;
+        while ((row[last] >> 24) == 0)
+            --last;
+        left = std::min(left, first);
+        right = std::max(right, last);
+        top = std::min(top, y);
+        bottom = y;
+    }
+    if (right < 0)
+        return false;
+    // IsTransparentAt reads column trunc(u x content width) + margin: the
+    // visible columns are those of u in [low, high), and so for rows.
+    const int32_t margin = record.type == static_cast<int32_t>(ObjectType::Text) ? TextMargin : 0;
+    const double width = contentRect.Width;
+    const double height = contentRect.Height;
+    const double u0 = std::max(0.0, (left - margin) / width);
+    const double u1 = std::min(1.0, (right + 1 - margin) / width);
+    const double v0 = std::max(0.0, (top - margin) / height);
+    const double v1 = std::min(1.0, (bottom + 1 - margin) / height);
+    if (!(u0 <= u1 && v0 <= v1))
+        return false;
+    // A point maps to u = d.e1 / |e1|^2 and v = d.e2 / |e2|^2 (d from the
+    // first corner): the corners of the visible part solve those two lines.
+    const Vector2 e1 = frame[1].Subtract(frame[0]);
+    const Vector2 e2 = frame[3].Subtract(frame[0]);
+    const double cross = static_cast<double>(e1.x) * e2.y - static_cast<double>(e1.y) * e2.x;
+    const double l1 = e1.LengthSquared();
+    const double l2 = e2.LengthSquared();
+    if (!(std::isfinite(cross) && cross != 0.0 && std::isfinite(frame[0].x) && std::isfinite(frame[0].y)))
+        return false;
+    bool any = false;
+    for (const double u : {u0, u1}) {
+        for (const double v : {v0, v1}) {
+            const double a = u * l1;
+            const double b = v * l2;
+            const Vector2 corner(static_cast<float>(frame[0].x + (a * e2.y - b * e1.y) / cross),
+                                 static_cast<float>(frame[0].y + (b * e1.x - a * e2.x) / cross));
+            if (!any)
+                bounds = BoundsF(corner.x, corner.y, corner.x, corner.y);
+            bounds.Extend(corner);
+            any = true;
+        }
+    }
+    bounds.Inflate(1.0f, 1.0f);
+    return true;
 }
 
 bool GraphicObject::ReportPendingFailure()

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "BoundsF.h"
 #include "BrushKind.h"
 #include "BrushRecord.h"
 #include "ByteSink.h"
@@ -86,6 +87,11 @@ public:
     // parallelogram frame (corners top-left, top-right, bottom-right,
     // bottom-left, in the point's coordinates).
     bool IsTransparentAt(int32_t x, int32_t y, const Vector2 frame[4]) const;
+    // The rectangle of points outside which IsTransparentAt holds for the
+    // same frame: the frame's part over the final bitmap's pixels that are
+    // not transparent, widened by a point. False when the object shows
+    // nothing at all in that frame.
+    bool GetVisibleBounds(const Vector2 frame[4], BoundsF& bounds) const;
 
     // The pixels of the object's own cached bitmaps and decoded pictures (a
     // group's children hold theirs).

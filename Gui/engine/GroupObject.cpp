@@ -170,7 +170,9 @@ bool GroupObject::RenderBase()
 {
     if (!groupBitmap_ && !BuildGroupBitmap())
         return false;
-    return RenderFromPicture(*groupBitmap_, dirty.brush != 0);
+    // A gradient or image fill is laid out over the frame: a new size needs
+    // a new brush, as a group opened from a file gets.
+    return RenderFromPicture(*groupBitmap_, dirty.brush || dirty.size || !fillBrush);
 }
 
 int64_t GroupObject::HeldPixels() const

@@ -191,9 +191,13 @@ bool TextObject::BuildBasePath()
         basePath_.reset();
         return false;
     }
-    if (emptyOutline_)
-        return true;
-    return RemoveOverlaps();
+    if (!emptyOutline_ && !RemoveOverlaps())
+        return false;
+    // Traced ahead of Prepare (as a new text's layout does), the outline is
+    // not traced again there; what follows it still is.
+    dirty.text = 0;
+    dirty.warp = 1;
+    return true;
 }
 
 bool TextObject::BuildShapePath()
@@ -253,6 +257,8 @@ bool TextObject::ApplyWarp()
         // No outline to lay out: nothing to divide by its size.
         warpedBounds_ = BoundsF(0.0f, 0.0f, 0.0f, 0.0f);
         warpedPath_ = EmptyPath();
+        if (warpedPath_)
+            MarkWarped();
         return warpedPath_ != nullptr;
     }
     WarpMesh mesh;
@@ -263,7 +269,14 @@ bool TextObject::ApplyWarp()
     if (!warpedPath_)
         return false;
     warpedBounds_ = bounds;
+    MarkWarped();
     return true;
+}
+
+void TextObject::MarkWarped()
+{
+    dirty.warp = 0;
+    dirty.size = 1;
 }
 
 bool TextObject::ApplyScale()

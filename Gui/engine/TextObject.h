@@ -86,6 +86,8 @@ private:
     bool BuildTextPath();
     // Replaces the base path by its overlap-free outline where GDI+ has one.
     bool RemoveOverlaps();
+    // The warped path is current: the next Prepare scales and draws it.
+    void MarkWarped();
     void DeletePaths();
 
     TextRecord text_;

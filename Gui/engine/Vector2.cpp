@@ -5,13 +5,11 @@
 #include <objidl.h>
 #include <gdiplus.h>
 
+#include "Angles.h"
+
 static_assert(sizeof(Vector2) == sizeof(Gdiplus::PointF) &&
                   offsetof(Vector2, y) == offsetof(Gdiplus::PointF, Y),
               "Vector2 must match the layout of a GDI+ PointF");
-
-namespace {
-const double DegreesToRadians = 0.017453292519943295;
-}
 
 void Vector2::Set(float xValue, float yValue)
 {

@@ -3,14 +3,13 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "Angles.h"
 #include "Geometry.h"
 #include "GrowArray.h"
 #include "SplineCurve.h"
 
 namespace {
 
-const double DegreesToRadians = 0.017453292519943295;
-const float Pi = 3.1415927f;
 // Points on each bowed edge of the concave layout, and its patch intervals.
 const int32_t ConcaveEdgeIntervals = 32;
 const int32_t ConcavePatchIntervals = 48;
@@ -148,7 +147,7 @@ bool WarpMesh::BuildWave(float w, float h, float cycles, float amplitude, float 
     const float nf = static_cast<float>(n);
     for (int32_t i = 0; i <= n; ++i) {
         const float fi = static_cast<float>(i);
-        const float o = h * a * std::sin((fi / nf) * (2.0f * Pi * cycles) + phaseDegrees * 0.017453292f);
+        const float o = h * a * std::sin((fi / nf) * (2.0f * PiFloat * cycles) + phaseDegrees * DegreesToRadiansFloat);
         if (vertical) {
             const float y = fi * h / nf;
             *PointRef(0, i) = Vector2(o, y);
@@ -176,7 +175,7 @@ bool WarpMesh::BuildConcave(float w, float h, float top, float bottom, float lef
     for (int32_t i = 1; i < n; ++i) {
         const float fi = static_cast<float>(i);
         const float x = w * fi / static_cast<float>(n);
-        const float bow = std::sin(fi / static_cast<float>(n) * Pi);
+        const float bow = std::sin(fi / static_cast<float>(n) * PiFloat);
         topPoints[i] = Vector2(x, bow * (-h * top));
         bottomPoints[i] = Vector2(x, h + bow * (h * bottom));
     }

@@ -73,9 +73,12 @@ DWORD FileSeek(HANDLE file, LONG distance, DWORD method)
     return IsOpen(file) ? SetFilePointer(file, distance, nullptr, method) : INVALID_SET_FILE_POINTER;
 }
 
-DWORD FileGetSize(HANDLE file)
+int64_t FileGetSize(HANDLE file)
 {
-    return IsOpen(file) ? GetFileSize(file, nullptr) : INVALID_FILE_SIZE;
+    LARGE_INTEGER size;
+    if (!IsOpen(file) || !GetFileSizeEx(file, &size))
+        return FileSizeFailed;
+    return size.QuadPart;
 }
 
 FileResult FileFlush(HANDLE file)

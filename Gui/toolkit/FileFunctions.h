@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <memory>
 
 // Status of a file operation. The values are 1 and -1, and -1 is not false:
@@ -21,6 +22,8 @@ enum class FileAnswer : int
 
 // What FileRead and FileWrite answer instead of a byte count on failure.
 constexpr int FileIoFailed = -1;
+// What FileGetSize answers instead of a size on failure.
+constexpr int64_t FileSizeFailed = -1;
 
 HANDLE FileCreate(const char* path, DWORD access, DWORD share);        // INVALID_HANDLE_VALUE on failure
 HANDLE FileOpenExisting(const char* path, DWORD access, DWORD share);  // INVALID_HANDLE_VALUE on failure
@@ -28,7 +31,7 @@ FileResult FileClose(HANDLE file);
 int FileWrite(HANDLE file, const void* data, int size);  // bytes written or FileIoFailed
 int FileRead(HANDLE file, void* buffer, int size);       // bytes read (0 at the end) or FileIoFailed
 DWORD FileSeek(HANDLE file, LONG distance, DWORD method);  // new position or INVALID_SET_FILE_POINTER
-DWORD FileGetSize(HANDLE file);                            // low 32 bits, or INVALID_FILE_SIZE
+int64_t FileGetSize(HANDLE file);                          // the whole size, or FileSizeFailed
 FileResult FileFlush(HANDLE file);
 FileResult FileLock(HANDLE file, DWORD offset, DWORD length);
 FileResult FileUnlock(HANDLE file, DWORD offset, DWORD length);

@@ -47,7 +47,7 @@ DWORD FileHandle::Seek(LONG distance, DWORD method)
     return FileSeek(handle, distance, method);
 }
 
-DWORD FileHandle::GetSize()
+int64_t FileHandle::GetSize()
 {
     return FileGetSize(handle);
 }

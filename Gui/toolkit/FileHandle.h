@@ -25,7 +25,7 @@ public:
     int Write(const void* data, int size);  // bytes written or FileIoFailed
     int Read(void* buffer, int size);       // bytes read (0 at the end) or FileIoFailed
     DWORD Seek(LONG distance, DWORD method);
-    DWORD GetSize();
+    int64_t GetSize();  // the whole size, or FileSizeFailed
     FileResult Flush();
     FileResult Lock(DWORD offset, DWORD length);
     FileResult Unlock(DWORD offset, DWORD length);

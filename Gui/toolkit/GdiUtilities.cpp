@@ -20,15 +20,31 @@ namespace {
 // Destination where the mask is 0, the selected brush where it is 1.
 constexpr DWORD RopDSPDxax = 0x00E20746;
 
+// The loaded theme's skin images.
+class ThemeBorderImages : public BorderImageSource
+{
+public:
+    SIZE ImageSize(int image) const override
+    {
+        const SkinImage* skin = theme.images[image];
+        return skin ? SIZE{skin->GetWidth(), skin->GetHeight()} : SIZE{0, 0};
+    }
+    void DrawImage(HDC dc, int image, int x, int y) const override
+    {
+        if (const SkinImage* skin = theme.images[image])
+            skin->Draw(dc, x, y);
+    }
+};
+
+} // namespace
+
 SIZE BitmapSize(HBITMAP bitmap)
 {
     BITMAP info{};
-    if (!GetObjectA(bitmap, sizeof(info), &info))
+    if (!bitmap || !GetObjectA(bitmap, sizeof(info), &info))
         return SIZE{0, 0};
     return SIZE{info.bmWidth, info.bmHeight};
 }
-
-} // namespace
 
 void DrawBitmap(HDC target, HBITMAP bitmap, int x, int y, COLORREF from, COLORREF to)
 {
@@ -188,19 +204,21 @@ int Blue(COLORREF color)
 
 } // namespace
 
-void StretchBitmap(HDC target, HBITMAP bitmap, const RECT* destination)
+bool StretchBitmap(HDC target, HBITMAP bitmap, const RECT* destination)
 {
     if (!target || !bitmap || !destination)
-        return;
+        return false;
     MemoryDC source(target);
     if (!source)
-        return;
+        return false;
     SetMapMode(source.Get(), GetMapMode(target));
     const SIZE size = BitmapSize(bitmap);
     ObjectSelection selection(source.Get(), bitmap);
+    if (!selection.IsSelected())
+        return false;
     SetStretchBltMode(target, COLORONCOLOR);
-    StretchBlt(target, destination->left, destination->top, destination->right - destination->left,
-               destination->bottom - destination->top, source.Get(), 0, 0, size.cx, size.cy, SRCCOPY);
+    return StretchBlt(target, destination->left, destination->top, destination->right - destination->left,
+                      destination->bottom - destination->top, source.Get(), 0, 0, size.cx, size.cy, SRCCOPY) != 0;
 }
 
 HDC CreateDisplayDC()
@@ -359,10 +377,10 @@ std::vector<BorderTile> LayoutDialogBorder(const RECT& client, int style, const 
                 tiles.push_back(BorderTile{image, x, y});
         }
     };
-    tileAcross(DialogBorderImage::Top, false);
-    tileDown(DialogBorderImage::Left, false);
-    tileDown(DialogBorderImage::Right, true);
-    tileAcross(DialogBorderImage::Bottom, true);
+    tileAcross(ThemeImage::WpTop, false);
+    tileDown(ThemeImage::WpLeft, false);
+    tileDown(ThemeImage::WpRight, true);
+    tileAcross(ThemeImage::WpBottom, true);
 
     const auto corner = [&](int image, bool right, bool bottom) {
         SIZE size;
@@ -370,10 +388,10 @@ std::vector<BorderTile> LayoutDialogBorder(const RECT& client, int style, const 
             tiles.push_back(BorderTile{image, right ? client.right - size.cx : client.left,
                                        bottom ? client.bottom - size.cy : client.top});
     };
-    corner(style == 1 ? DialogBorderImage::PanelLeftTop : DialogBorderImage::LeftTop, false, false);
-    corner(style == 1 ? DialogBorderImage::PanelRightTop : DialogBorderImage::RightTop, true, false);
-    corner(DialogBorderImage::RightBottom, true, true);
-    corner(DialogBorderImage::LeftBottom, false, true);
+    corner(style == 1 ? ThemeImage::PnLeftTop : ThemeImage::WpLeftTop, false, false);
+    corner(style == 1 ? ThemeImage::PnRightTop : ThemeImage::WpRightTop, true, false);
+    corner(ThemeImage::WpRightBottom, true, true);
+    corner(ThemeImage::WpLeftBottom, false, true);
     return tiles;
 }
 
@@ -383,10 +401,11 @@ void PaintDialogBackground(UIWnd* window, DrawContext* context, int style, const
     if (!window || !context || !context->hdc || !window->GetClientRect(&client))
         return;
     context->FillRect(&client, theme.drawParentBack);
-    if (images) {
-        for (const BorderTile& tile : LayoutDialogBorder(client, style, *images))
-            images->DrawImage(context->hdc, tile.image, tile.x, tile.y);
-    }
+    const ThemeBorderImages themeImages;
+    if (!images)
+        images = &themeImages;
+    for (const BorderTile& tile : LayoutDialogBorder(client, style, *images))
+        images->DrawImage(context->hdc, tile.image, tile.x, tile.y);
     RECT inner = client;
     InflateRect(&inner, -1, -1);
     DrawDottedGrid(context->hdc, inner, theme.drawParentLine);

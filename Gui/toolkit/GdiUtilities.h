@@ -9,6 +9,9 @@
 // The colour value that means "no colour" in the toolkit's drawing calls.
 constexpr COLORREF NoColor = static_cast<COLORREF>(-1);
 
+// The bitmap's width and height; 0 x 0 for no bitmap.
+SIZE BitmapSize(HBITMAP bitmap);
+
 // Copies the whole bitmap at its natural size to (x, y). When either colour is
 // not NoColor, pixels of colour `from` are first replaced by `to` in the
 // bitmap itself (so later draws show the change too).
@@ -33,8 +36,8 @@ class DrawContext;
 class UIWnd;
 
 // Copies the whole bitmap into the destination rectangle, stretched
-// (COLORONCOLOR).
-void StretchBitmap(HDC target, HBITMAP bitmap, const RECT* destination);
+// (COLORONCOLOR); false when nothing could be copied.
+bool StretchBitmap(HDC target, HBITMAP bitmap, const RECT* destination);
 // The display's pixels of the rectangle clipped to the screen, as a new bitmap
 // the caller deletes; null for an empty rectangle.
 HBITMAP CaptureScreenRect(const RECT* screenRect);
@@ -70,22 +73,8 @@ std::vector<GradientBand> ComputeGradientBands(const RECT& rect, COLORREF from, 
 // 1 plus the largest amount by which an end channel exceeds its start channel.
 int CountGradientSteps(int r1, int g1, int b1, int r2, int g2, int b2);
 
-// The theme images of the page background's border.
-namespace DialogBorderImage {
-constexpr int LeftTop = 21;
-constexpr int Left = 22;
-constexpr int LeftBottom = 23;
-constexpr int Top = 24;
-constexpr int RightTop = 25;
-constexpr int Right = 26;
-constexpr int RightBottom = 27;
-constexpr int Bottom = 28;
-constexpr int PanelLeftTop = 30;
-constexpr int PanelRightTop = 31;
-} // namespace DialogBorderImage
-
-// Where the page background takes its border images from: their sizes (0 x 0
-// for a missing image) and a draw at natural size.
+// Where the page background takes its border images (ThemeImage indices)
+// from: their sizes (0 x 0 for a missing image) and a draw at natural size.
 class BorderImageSource
 {
 public:
@@ -104,8 +93,9 @@ struct BorderTile
 // The border tiles of a client rectangle in drawing order (edges, then
 // corners). An image without width or height is not tiled.
 std::vector<BorderTile> LayoutDialogBorder(const RECT& client, int style, const BorderImageSource& images);
-// Paints the page background: the theme's fill, the border of images (when a
-// source is given) and the dotted grid in the theme's line colour.
+// Paints the page background: the theme's fill, the border of images (the
+// theme's own when no source is given) and the dotted grid in the theme's
+// line colour.
 void PaintDialogBackground(UIWnd* window, DrawContext* context, int style, const BorderImageSource* images = nullptr);
 
 // Outline animations on the display, each outline drawn and drawn again to

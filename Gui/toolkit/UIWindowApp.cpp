@@ -1,8 +1,114 @@
 #include "UIWindowApp.h"
 
+#include "DisplayDC.h"
+#include "GdiObject.h"
+#include "IniStore.h"
+#include "ObjectSelection.h"
+#include "Popups.h"
+#include "ThemeResources.h"
+#include "appwindow/ButtonReleaseLoop.h"
+
+#include <windowsx.h>
+
+#include <optional>
+#include <vector>
+
 namespace {
 
 UIWindowApp* appWindow = nullptr;
+
+const char* const SettingsSection = "Settings";
+const char* const MaximizedKey = "maximized";
+const char* const LeftKey = "wndX1";
+const char* const TopKey = "wndY1";
+const char* const RightKey = "wndX2";
+const char* const BottomKey = "wndY2";
+
+constexpr int GripPenWidth = 2;
+constexpr WPARAM MoveByCaption = SC_MOVE | HTCAPTION;
+constexpr WPARAM SizeFromBottomRight = SC_SIZE | WMSZ_BOTTOMRIGHT;
+
+RECT DesktopRect()
+{
+    RECT desktop{};
+    GetWindowRect(GetDesktopWindow(), &desktop);
+    return desktop;
+}
+
+BOOL CALLBACK CollectMonitor(HMONITOR, HDC, RECT* area, LPARAM list)
+{
+    reinterpret_cast<std::vector<RECT>*>(list)->push_back(*area);
+    return TRUE;
+}
+
+std::vector<RECT> MonitorRects()
+{
+    std::vector<RECT> monitors;
+    EnumDisplayMonitors(nullptr, nullptr, CollectMonitor, reinterpret_cast<LPARAM>(&monitors));
+    return monitors;
+}
+
+SavedPlacement ReadSavedPlacement()
+{
+    const IniStore settings(IniStoreKind::Settings);
+    SavedPlacement saved{false, RECT{}};
+    RECT& r = saved.rect;
+    saved.complete = settings.ReadInt(SettingsSection, LeftKey, reinterpret_cast<int*>(&r.left)) &&
+                     settings.ReadInt(SettingsSection, TopKey, reinterpret_cast<int*>(&r.top)) &&
+                     settings.ReadInt(SettingsSection, RightKey, reinterpret_cast<int*>(&r.right)) &&
+                     settings.ReadInt(SettingsSection, BottomKey, reinterpret_cast<int*>(&r.bottom));
+    return saved;
+}
+
+POINT CursorPosition()
+{
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    return cursor;
+}
+
+RECT Offset(RECT rect, int dx, int dy)
+{
+    OffsetRect(&rect, dx, dy);
+    return rect;
+}
+
+// The grip's outline, drawn and removed by drawing it again over the whole
+// display.
+class GripOutlinePainter
+{
+public:
+    GripOutlinePainter() : pen_(CreatePen(PS_SOLID, GripPenWidth, RGB(0, 0, 0)))
+    {
+        if (display_ && pen_) {
+            previousMode_ = SetROP2(display_.Get(), R2_NOTMERGEPEN);
+            selection_.emplace(display_.Get(), pen_.Get());
+        }
+    }
+    ~GripOutlinePainter()
+    {
+        selection_.reset();
+        if (display_ && pen_)
+            SetROP2(display_.Get(), previousMode_);
+    }
+    GripOutlinePainter(const GripOutlinePainter&) = delete;
+    GripOutlinePainter& operator=(const GripOutlinePainter&) = delete;
+
+    void Toggle(const RECT& r)
+    {
+        if (!selection_)
+            return;
+        const POINT corners[] = {{r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom},
+                                 {r.left, r.top}};
+        Polyline(display_.Get(), corners, 5);
+    }
+
+private:
+    DisplayDC display_;
+    GdiPen pen_;
+    int previousMode_ = 0;
+    std::optional<ObjectSelection> selection_;
+};
 
 } // namespace
 
@@ -18,9 +124,272 @@ UIWindowApp::UIWindowApp(const char* name)
 
 UIWindowApp::~UIWindowApp()
 {
+    if (accelerators)
+        DestroyAcceleratorTable(accelerators);
     // A later application object may already have taken the place.
     if (appWindow == this)
         appWindow = nullptr;
+}
+
+int UIWindowApp::PreRegisterClass(WNDCLASSA* windowClass)
+{
+    windowClass->lpszClassName = "UIWindowApp";
+    return 1;
+}
+
+int UIWindowApp::PreCreateWindow(const char*, int* style, RECT* placement)
+{
+    *style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+    const FramePlacement start = StartPlacement(DesktopRect(), MonitorRects(), ReadSavedPlacement());
+    *placement = RECT{start.x, start.y, start.width, start.height};
+    return 1;
+}
+
+LRESULT UIWindowApp::OnCreate(WindowMessage*)
+{
+    int maximized = 0;
+    if (IniStore(IniStoreKind::Settings).ReadInt(SettingsSection, MaximizedKey, &maximized) && maximized)
+        showMaximized = 1;
+    return 0;
+}
+
+LRESULT UIWindowApp::OnClose(WindowMessage*)
+{
+    Destroy();
+    return 0;
+}
+
+LRESULT UIWindowApp::OnDestroy(WindowMessage*)
+{
+    if (accelerators) {
+        DestroyAcceleratorTable(accelerators);
+        accelerators = nullptr;
+    }
+    SavePlacement();
+    PostQuitMessage(0);
+    return 0;
+}
+
+void UIWindowApp::SavePlacement()
+{
+    RECT rect{};
+    if (!GetWindowRect(&rect))
+        return;
+    const IniStore settings(IniStoreKind::Settings);
+    if (IsWindowMaximized()) {
+        settings.WriteInt(SettingsSection, MaximizedKey, 1);
+        return;
+    }
+    // A minimized window's rectangle is not where it will reopen.
+    if (IsIconic(hwnd))
+        return;
+    settings.WriteInt(SettingsSection, MaximizedKey, 0);
+    settings.WriteInt(SettingsSection, LeftKey, rect.left);
+    settings.WriteInt(SettingsSection, TopKey, rect.top);
+    settings.WriteInt(SettingsSection, RightKey, rect.right);
+    settings.WriteInt(SettingsSection, BottomKey, rect.bottom);
+}
+
+LRESULT UIWindowApp::OnSize(WindowMessage*)
+{
+    RECT rect{};
+    if (!GetWindowRect(&rect))
+        return 0;
+    const auto polygon = FrameRegionPolygon(rect.right - rect.left, rect.bottom - rect.top);
+    HRGN region = CreatePolygonRgn(polygon.data(), static_cast<int>(polygon.size()), WINDING);
+    if (!region)
+        return 0;
+    // From here the system owns the region, and it deletes the one it replaces.
+    if (SetWindowRgn(hwnd, region, TRUE))
+        windowRegion = region;
+    else
+        DeleteObject(region);
+    return 0;
+}
+
+void UIWindowApp::SetAccelerators(int resourceId)
+{
+    if (accelerators) {
+        DestroyAcceleratorTable(accelerators);
+        accelerators = nullptr;
+    }
+    if (resourceId)
+        accelerators = LoadAcceleratorsA(module, MAKEINTRESOURCEA(resourceId));
+}
+
+bool UIWindowApp::IsWindowMaximized() const
+{
+    return IsZoomed(hwnd) != FALSE;
+}
+
+RECT UIWindowApp::GetCaptionRect() const
+{
+    RECT window{};
+    ::GetWindowRect(hwnd, &window);
+    return CaptionRect(FrameMetrics::FromSystem(), window.right - window.left);
+}
+
+RECT UIWindowApp::GetGripRect() const
+{
+    RECT window{};
+    ::GetWindowRect(hwnd, &window);
+    return ::GripRect(window.right - window.left, window.bottom - window.top);
+}
+
+RECT UIWindowApp::GetCaptionButtonHitRect(CaptionButton button) const
+{
+    RECT window{};
+    ::GetWindowRect(hwnd, &window);
+    RECT hit = Offset(CaptionButtonRect(GetCaptionRect(), button, theme.captionButtonWidth, theme.captionButtonHeight),
+                      window.left, window.top);
+    // Maximized, the close button takes the screen's corner: a throw of the
+    // mouse into the top-right corner hits it.
+    if (button == CaptionButton::Close && IsWindowMaximized()) {
+        RECT client{};
+        ::GetClientRect(hwnd, &client);
+        hit.top = 0;
+        hit.right = client.right;
+    }
+    return hit;
+}
+
+bool UIWindowApp::IsCursorIn(const RECT& screenRect) const
+{
+    const POINT cursor = CursorPosition();
+    return PtInRect(&screenRect, cursor) != FALSE;
+}
+
+int& UIWindowApp::StateOf(CaptionButton button)
+{
+    switch (button) {
+    case CaptionButton::Minimize: return minimizeState;
+    case CaptionButton::Maximize: return maximizeState;
+    default: return closeState;
+    }
+}
+
+bool UIWindowApp::TrackCaptionButton(CaptionButton button)
+{
+    trackedButton = button;
+    StateOf(button) = 2;
+    SetCapture();
+    const ReleaseLoopEnd end = RunButtonReleaseLoop();
+    ReleaseCapture();
+    trackedButton = CaptionButton::None;
+    StateOf(button) = 0;
+    // A program that is quitting acts on no button.
+    return end == ReleaseLoopEnd::Released && IsCursorIn(GetCaptionButtonHitRect(button));
+}
+
+LRESULT UIWindowApp::OnNcLButtonDown(WindowMessage* msg)
+{
+    if (trackedButton != CaptionButton::None)
+        return DefaultProc(msg);
+    EndPopup();
+    if (IsCursorIn(GetCaptionButtonHitRect(CaptionButton::Close))) {
+        if (TrackCaptionButton(CaptionButton::Close))
+            PostMsg(WM_CLOSE, 0, 0);
+        return 0;
+    }
+    if (IsCursorIn(GetCaptionButtonHitRect(CaptionButton::Maximize))) {
+        if (TrackCaptionButton(CaptionButton::Maximize))
+            SendMsg(WM_SYSCOMMAND, IsWindowMaximized() ? SC_RESTORE : SC_MAXIMIZE, 0);
+        return 0;
+    }
+    if (IsCursorIn(GetCaptionButtonHitRect(CaptionButton::Minimize))) {
+        if (TrackCaptionButton(CaptionButton::Minimize))
+            PostMsg(WM_SYSCOMMAND, SC_MINIMIZE, 0);
+        return 0;
+    }
+    RECT window{};
+    GetWindowRect(&window);
+    const POINT cursor = CursorPosition();
+    const FrameMetrics metrics = FrameMetrics::FromSystem();
+    const RECT caption = Offset(GetCaptionRect(), window.left, window.top);
+    if (cursor.y < caption.bottom + metrics.borderHeight && cursor.x < caption.right + metrics.borderWidth) {
+        if (GetForegroundWindow() != hwnd) {
+            SetFocus(hwnd);
+            SetForegroundWindow(hwnd);
+        }
+        if (!IsWindowMaximized())
+            SendMsg(WM_SYSCOMMAND, MoveByCaption, MAKELPARAM(cursor.x, cursor.y));
+        return 0;
+    }
+    if (IsCursorIn(Offset(GetGripRect(), window.left, window.top))) {
+        SendMsg(WM_SYSCOMMAND, SizeFromBottomRight, MAKELPARAM(cursor.x, cursor.y));
+        return 0;
+    }
+    return DefaultProc(msg);
+}
+
+LRESULT UIWindowApp::OnNcLButtonDblClk(WindowMessage*)
+{
+    SendMsg(WM_SYSCOMMAND, IsWindowMaximized() ? SC_RESTORE : SC_MAXIMIZE, 0);
+    return 0;
+}
+
+LRESULT UIWindowApp::OnNcHitTest(WindowMessage* msg)
+{
+    const LRESULT hit = DefaultProc(msg);
+    // The frame has no sizing borders: the grip resizes.
+    return hit >= HTLEFT && hit <= HTBOTTOMRIGHT ? HTNOWHERE : hit;
+}
+
+LRESULT UIWindowApp::OnSysCommand(WindowMessage* msg)
+{
+    switch (msg->wParam & 0xFFF0) {
+    case SC_KEYMENU:
+    case SC_MOUSEMENU: return 0;
+    default: return DefaultProc(msg);
+    }
+}
+
+LRESULT UIWindowApp::OnLButtonUp(WindowMessage*) { return 0; }
+
+LRESULT UIWindowApp::OnLButtonDown(WindowMessage*)
+{
+    if (IsWindowMaximized())
+        return 0;
+    EndPopup();
+    RECT window{};
+    GetWindowRect(&window);
+    if (!IsCursorIn(Offset(GetGripRect(), window.left, window.top)))
+        return 0;
+    RunGripLoop();
+    return 0;
+}
+
+void UIWindowApp::RunGripLoop()
+{
+    RECT window{};
+    GetWindowRect(&window);
+    const POINT pressed = CursorPosition();
+    const POINT grab{window.right - pressed.x, window.bottom - pressed.y};
+    // The limits hold the cursor, not the window.
+    const SIZE least{theme.minWindowWidth, theme.minWindowHeight};
+    RECT outline = window;
+    SetCapture();
+    {
+        GripOutlinePainter painter;
+        outline = GripOutline(window, pressed, grab, least);
+        painter.Toggle(outline);
+        // The outline is taken away while each message is handled, so that a
+        // window repainting under it cannot leave half of it behind.
+        const ReleaseLoopEnd end =
+            RunButtonReleaseLoop([&] { painter.Toggle(outline); },
+                                 [&] {
+                                     outline = GripOutline(window, CursorPosition(), grab, least);
+                                     painter.Toggle(outline);
+                                 });
+        painter.Toggle(outline);
+        // The window goes where the button was let go.
+        if (end == ReleaseLoopEnd::Released)
+            outline = GripOutline(window, CursorPosition(), grab, least);
+    }
+    ReleaseCapture();
+    SetWindowPos(hwnd, nullptr, outline.left, outline.top, outline.right - outline.left, outline.bottom - outline.top,
+                 SWP_NOZORDER);
+    SetCursor(LoadCursorA(nullptr, IDC_SIZENWSE));
 }
 
 UIWindowApp* GetAppWindow()

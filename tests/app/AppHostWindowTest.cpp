@@ -11,10 +11,12 @@
 #include "DocumentFile.h"
 #include "MessagePump.h"
 #include "PixelCanvas.h"
+#include "ProgramFolderOverride.h"
 #include "ScopedPlatformHooks.h"
 #include "TempFiles.h"
 #include "TempFolder.h"
 #include "TextObject.h"
+#include "ThemeResources.h"
 
 namespace {
 
@@ -85,10 +87,12 @@ protected:
 
     ScopedPlatformHooks hooks;
     TempFolder folder;
+    // The window's placement is saved in the test's folder.
+    ProgramFolderOverride programFolder{folder.Path()};
     AppHostWindow host;
 };
 
-TEST_F(AppHostWindowTest, TheCanvasFillsTheHostAndShowsAnOpenedLogo)
+TEST_F(AppHostWindowTest, TheCanvasFillsTheHostAboveItsBottomBandAndShowsAnOpenedLogo)
 {
     ASSERT_TRUE(host.Create(nullptr, nullptr, -1));
     EXPECT_EQ(canvasView, &host.canvas);
@@ -103,7 +107,8 @@ TEST_F(AppHostWindowTest, TheCanvasFillsTheHostAndShowsAnOpenedLogo)
     RECT canvasClient;
     host.GetClientRect(&hostClient);
     host.canvas.GetClientRect(&canvasClient);
-    EXPECT_TRUE(EqualRect(&hostClient, &canvasClient));
+    hostClient.bottom -= theme.bottomBarHeight;
+    EXPECT_TRUE(EqualRect(&hostClient, &canvasClient)) << "the canvas leaves the band of the grip";
 
     lstrcpynA(documentPath, SaveLogo().c_str(), MAX_PATH);
     ASSERT_EQ(SendCanvasCommand(CanvasCommand::OpenDocument, 0), 1) << host.canvas.GetFileError();

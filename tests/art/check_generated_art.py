@@ -1,18 +1,21 @@
 """Checks what the build drew with tools/themegen: every picture the program
 looks up in the theme folder is there as a 24-bit bitmap of its size, keyed
 pictures hold the key colour and no edge blended into it, theme.ini holds
-every key with a well-formed value, and the icon and cursors are sound
+every key with a well-formed value, the program's table of theme images and
+the keys it reads are all generated, and the icon and cursors are sound
 Windows files.
 
     check_generated_art.py THEME_DIR ART_DIR"""
 
 import configparser
 import os
+import re
 import struct
 import sys
 import unittest
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "tools", "themegen"))
+SOURCE_DIR = os.path.join(os.path.dirname(__file__), "..", "..")
+sys.path.insert(0, os.path.join(SOURCE_DIR, "tools", "themegen"))
 
 from PIL import Image  # noqa: E402
 
@@ -72,6 +75,37 @@ class ThemeFolderTest(unittest.TestCase):
                     numbers = [int(part) for part in value.split(",")]
                     self.assertIn(len(numbers), (1, 3, 4))
                     self.assertTrue(all(0 <= n <= 255 for n in numbers))
+
+
+def program_source(name):
+    with open(os.path.join(SOURCE_DIR, "Gui", "toolkit", "theme", name)) as f:
+        return f.read()
+
+
+class WhatTheProgramReadsTest(unittest.TestCase):
+    """The theme images and theme.ini keys as the program's own tables name
+    them."""
+
+    def test_every_theme_image_is_generated(self):
+        names = re.findall(r'\{"([\w.]+\.bmp)", [OB]\}', program_source("ThemeImage.cpp"))
+        self.assertEqual(len(names), 128)
+        generated = {entry.name for entry in ENTRIES}
+        self.assertEqual([name for name in names if name not in generated], [])
+
+    def test_every_key_the_theme_reads_is_generated(self):
+        source = program_source("ThemeResources.cpp")
+        keys = set(re.findall(r'\{"(\w+)", &ThemeResources::', source))
+        keys |= set(re.findall(r'KeyOf\("(\w+)"\)', source))
+        keys |= set(re.findall(r'\{"(szFont\w+)", ', source))
+        self.assertGreater(len(keys), 70)
+        ini = configparser.ConfigParser(interpolation=None)
+        ini.optionxform = str
+        ini.read(os.path.join(THEME_DIR, "theme.ini"))
+        fonts = {key for key in keys if key.startswith(("szFont", "appFontSize", "antialias"))}
+        for key in sorted(keys):
+            with self.subTest(key):
+                section = "Fonts" if key in fonts else "Colors"
+                self.assertTrue(ini.get(section, "uiResource." + key, fallback="").strip())
 
 
 class WindowsResourcesTest(unittest.TestCase):

@@ -9,12 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "CanvasSuite.h"
 #include "CanvasView.h"
 #include "DataFolders.h"
 #include "DocumentFile.h"
 #include "ImageObject.h"
-#include "MemorySink.h"
-#include "MessagePump.h"
 #include "PixelCanvas.h"
 #include "PluginRegistry.h"
 #include "ProgramFolderCopy.h"
@@ -23,31 +22,22 @@
 
 namespace {
 
-int messageBoxes = 0;
-
-int CountMessageBox(HWND, const char*, const char*, UINT)
-{
-    ++messageBoxes;
-    return IDOK;
-}
-
 constexpr COLORREF pictureRed = RGB(255, 0, 0);
 constexpr COLORREF pluginGreen = RGB(0, 0xC0, 0);
 
-// One canvas window and one loaded test plug-in, "Tint.dll", for the suite.
-class CanvasPluginEffectTest : public testing::Test {
+// The canvas suite's window, 300 x 200, and one loaded test plug-in,
+// "Tint.dll", for the suite.
+class CanvasPluginEffectTest : public CanvasSuite<> {
 protected:
     static void SetUpTestSuite()
     {
         program = new ProgramFolderCopy;
-        folder = new ProgramFolderOverride(program->Folder());
+        const ProgramFolderOverride folder(program->Folder());
         const std::string plugins = EmptyPluginsFolder(*program);
         installed = InstallTestPlugin(plugins, "TestPlugin.dll", "Tint.dll") && pluginRegistry.Load() == 1 &&
                     pluginRegistry.GetCount() == 1;
-        view = new CanvasView;
-        created = view->Create(nullptr, "", WS_POPUP) != 0;
-        if (created)
-            view->Move(0, 0, 300, 200, 0);
+        CanvasSuite::SetUpTestSuite();
+        view->Move(0, 0, 300, 200, 0);
         picturePath = program->PathOf("red.png");
         Gdiplus::Bitmap picture(20, 10, PixelFormat32bppARGB);
         Gdiplus::Graphics(&picture).Clear(Gdiplus::Color(0xFFFF0000u));
@@ -55,18 +45,17 @@ protected:
     }
     static void TearDownTestSuite()
     {
-        view->Destroy();
-        PumpPendingMessages();
-        delete view;
+        CanvasSuite::TearDownTestSuite();
         pluginRegistry.Unload();
-        delete folder;
         delete program;
     }
 
     void SetUp() override
     {
+        CanvasSuite::SetUp();
+        // Each test's hooks end with it: the program folder is set again.
+        folder.reset(new ProgramFolderOverride(program->Folder()));
         ASSERT_TRUE(installed);
-        ASSERT_TRUE(created);
         ASSERT_TRUE(pictureSaved);
         module = pluginRegistry.GetRecord(0)->module;
         setResult = TestPluginEntry<TestPluginSetInt>(module, "TestPlugin_SetResult");
@@ -74,12 +63,7 @@ protected:
         ASSERT_NE(setResult, nullptr);
         ASSERT_NE(setDefaultSize, nullptr);
         setDefaultSize(sizeof(TestPluginBlock));
-        messageBoxes = 0;
-        shownBefore = PlatformHooks::messageBox;
-        PlatformHooks::messageBox = CountMessageBox;
 
-        view->objects.DeleteAll();
-        view->undo.Clear();
         PageRecord& page = view->page.Record();
         page.width = 100;
         page.height = 80;
@@ -87,7 +71,6 @@ protected:
         view->page.Reset();
         view->scrollX = -10;
         view->scrollY = -10;
-        view->zoom = 1.0f;
         auto* image = static_cast<ImageObject*>(view->objects.CreateImage());
         ASSERT_NE(image, nullptr);
         ASSERT_TRUE(image->LoadImage(std::wstring(picturePath.begin(), picturePath.end()).c_str()));
@@ -99,8 +82,9 @@ protected:
     }
     void TearDown() override
     {
-        PlatformHooks::messageBox = shownBefore;
-        EXPECT_EQ(messageBoxes, 0);
+        CanvasSuite::TearDown();
+        EXPECT_TRUE(shown.empty()) << shown.front();
+        folder.reset();
     }
 
     GraphicObject& Object() const { return *view->objects.GetAt(0); }
@@ -111,13 +95,6 @@ protected:
         std::strncpy(selectionProperties.pluginFileName, pluginName, sizeof selectionProperties.pluginFileName - 1);
         setResult(result);
         return view->ApplyProperty(PropertyCode::PluginEffect);
-    }
-    static std::vector<uint8_t> Saved()
-    {
-        MemorySink sink;
-        EXPECT_TRUE(WriteDocument(sink, view->page, view->objects, true));
-        const GrowArray<uint8_t>& bytes = sink.GetBytes();
-        return std::vector<uint8_t>(bytes.begin(), bytes.end());
     }
     static void Undo()
     {
@@ -138,33 +115,21 @@ protected:
         return record ? reinterpret_cast<const TestPluginBlock*>(record->GetPluginParams()) : nullptr;
     }
 
-    static ProgramFolderCopy* program;
-    static ProgramFolderOverride* folder;
-    static CanvasView* view;
-    static std::string picturePath;
-    static bool installed;
-    static bool created;
-    static bool pictureSaved;
-    // Not ScopedPlatformHooks: the suite's program folder stays in force.
-    PlatformHooks::MessageBoxFn shownBefore = nullptr;
+    static inline ProgramFolderCopy* program = nullptr;
+    static inline std::string picturePath;
+    static inline bool installed = false;
+    static inline bool pictureSaved = false;
+    std::unique_ptr<ProgramFolderOverride> folder;
     const char* pluginName = nullptr;
     HMODULE module = nullptr;
     TestPluginSetInt setResult = nullptr;
     TestPluginSetInt setDefaultSize = nullptr;
 };
 
-ProgramFolderCopy* CanvasPluginEffectTest::program = nullptr;
-ProgramFolderOverride* CanvasPluginEffectTest::folder = nullptr;
-CanvasView* CanvasPluginEffectTest::view = nullptr;
-std::string CanvasPluginEffectTest::picturePath;
-bool CanvasPluginEffectTest::installed = false;
-bool CanvasPluginEffectTest::created = false;
-bool CanvasPluginEffectTest::pictureSaved = false;
-
 TEST_F(CanvasPluginEffectTest, OkAddsTheEffectAsOneUndoStepShownAtTheNextRender)
 {
     EXPECT_EQ(ShownAtObject(), pictureRed);
-    const std::vector<uint8_t> before = Saved();
+    const std::vector<uint8_t> before = DocumentBytes(true);
 
     EXPECT_EQ(RunPlugin(1), 1);
 
@@ -186,14 +151,14 @@ TEST_F(CanvasPluginEffectTest, OkAddsTheEffectAsOneUndoStepShownAtTheNextRender)
     EXPECT_EQ(ShownAtObject(), pluginGreen);
 
     Undo();
-    EXPECT_EQ(Saved(), before);
+    EXPECT_EQ(DocumentBytes(true), before);
     EXPECT_EQ(ShownAtObject(), pictureRed);
 }
 
 TEST_F(CanvasPluginEffectTest, OkAgainEditsTheStoredBlockInPlace)
 {
     ASSERT_EQ(RunPlugin(1), 1);
-    const std::vector<uint8_t> once = Saved();
+    const std::vector<uint8_t> once = DocumentBytes(true);
 
     ASSERT_EQ(RunPlugin(1), 1);
 
@@ -207,7 +172,7 @@ TEST_F(CanvasPluginEffectTest, OkAgainEditsTheStoredBlockInPlace)
     EXPECT_EQ(ShownAtObject(), pluginGreen);
 
     Undo();
-    EXPECT_EQ(Saved(), once);
+    EXPECT_EQ(DocumentBytes(true), once);
 }
 
 TEST_F(CanvasPluginEffectTest, RemoveTakesTheEffectOutAsOneUndoStep)
@@ -215,7 +180,7 @@ TEST_F(CanvasPluginEffectTest, RemoveTakesTheEffectOutAsOneUndoStep)
     ASSERT_NE(Object().Effects().CreateEffect(EffectId::Invert), nullptr);
     ASSERT_EQ(RunPlugin(1), 1);
     ASSERT_EQ(Object().Effects().GetCount(), 2);
-    const std::vector<uint8_t> withEffect = Saved();
+    const std::vector<uint8_t> withEffect = DocumentBytes(true);
 
     EXPECT_EQ(RunPlugin(5), 1);
 
@@ -229,7 +194,7 @@ TEST_F(CanvasPluginEffectTest, RemoveTakesTheEffectOutAsOneUndoStep)
     EXPECT_GE(GetBValue(shown), 250);
 
     Undo();
-    EXPECT_EQ(Saved(), withEffect);
+    EXPECT_EQ(DocumentBytes(true), withEffect);
 }
 
 TEST_F(CanvasPluginEffectTest, AnswersOtherThanOkOrRemoveLeaveTheObjectAsItWas)
@@ -240,7 +205,7 @@ TEST_F(CanvasPluginEffectTest, AnswersOtherThanOkOrRemoveLeaveTheObjectAsItWas)
         }
         const int32_t steps = view->undo.GetCount();
         for (const int result : {0, -1, 2}) {
-            const std::vector<uint8_t> before = Saved();
+            const std::vector<uint8_t> before = DocumentBytes(true);
             const int32_t calls = ReadTestPluginLog(module).dialogCalls;
 
             EXPECT_EQ(RunPlugin(result), 1);
@@ -248,7 +213,7 @@ TEST_F(CanvasPluginEffectTest, AnswersOtherThanOkOrRemoveLeaveTheObjectAsItWas)
             // The dialog ran and edited the block it was given, which the
             // answer throws away.
             EXPECT_EQ(ReadTestPluginLog(module).dialogCalls, calls + 1);
-            EXPECT_EQ(Saved(), before) << stored << " " << result;
+            EXPECT_EQ(DocumentBytes(true), before) << stored << " " << result;
             EXPECT_EQ(view->undo.GetCount(), steps);
             EXPECT_EQ(ShownAtObject(), stored ? pluginGreen : pictureRed) << stored << " " << result;
         }
@@ -273,13 +238,13 @@ TEST_F(CanvasPluginEffectTest, NoDialogOrNoStorableBlockChangesNothing)
         pluginName = c.plugin;
         Object().Record().selected = c.selected;
         setDefaultSize(c.defaultSize);
-        const std::vector<uint8_t> before = Saved();
+        const std::vector<uint8_t> before = DocumentBytes(true);
         const int32_t calls = ReadTestPluginLog(module).dialogCalls;
 
         EXPECT_EQ(RunPlugin(1), 1);
 
         EXPECT_EQ(ReadTestPluginLog(module).dialogCalls, calls + c.dialogCalls) << c.plugin << c.defaultSize;
-        EXPECT_EQ(Saved(), before) << c.plugin << c.defaultSize;
+        EXPECT_EQ(DocumentBytes(true), before) << c.plugin << c.defaultSize;
         EXPECT_EQ(Object().Effects().GetCount(), 0);
         EXPECT_EQ(view->undo.GetCount(), 0);
     }
@@ -295,7 +260,7 @@ TEST_F(CanvasPluginEffectTest, AStoredBlockTooShortIsReplacedByTheDefaults)
     const int32_t renders = ReadTestPluginLog(module).renderCalls;
     EXPECT_EQ(ShownAtObject(), pictureRed);
     EXPECT_EQ(ReadTestPluginLog(module).renderCalls, renders);
-    const std::vector<uint8_t> before = Saved();
+    const std::vector<uint8_t> before = DocumentBytes(true);
 
     ASSERT_EQ(RunPlugin(1), 1);
 
@@ -305,7 +270,7 @@ TEST_F(CanvasPluginEffectTest, AStoredBlockTooShortIsReplacedByTheDefaults)
     EXPECT_EQ(ShownAtObject(), pluginGreen);
 
     Undo();
-    EXPECT_EQ(Saved(), before);
+    EXPECT_EQ(DocumentBytes(true), before);
 }
 
 } // namespace

@@ -19,9 +19,9 @@ TEST_F(CanvasResetsTest, NothingSelectedEnablesNoReset)
     text->Record().angle = 20.0f;
     text->Record().shadowOn = 1;
     for (int32_t code = 100; code <= 173; ++code)
-        EXPECT_EQ(view()->CanReset(static_cast<PropertyCode>(code)), 0) << code;
-    view()->Reset(PropertyCode::ResetObject);
-    EXPECT_EQ(view()->undo.GetCount(), 0);
+        EXPECT_EQ(view->CanReset(static_cast<PropertyCode>(code)), 0) << code;
+    view->Reset(PropertyCode::ResetObject);
+    EXPECT_EQ(view->undo.GetCount(), 0);
     EXPECT_EQ(text->Record().angle, 20.0f);
 }
 
@@ -30,9 +30,9 @@ TEST_F(CanvasResetsTest, ResetsAnswerForTheirGroupAndOtherCodesAreAlwaysAllowed)
     TextObject* text = AddText(TextKind::Simple, 200.0f, 150.0f, true);
     text->GetTextRecord().outlineWidth = 2.0f;
     for (int32_t code = FirstResetCode; code <= LastResetCode; ++code)
-        EXPECT_EQ(view()->CanReset(static_cast<PropertyCode>(code)), 0) << code;
+        EXPECT_EQ(view->CanReset(static_cast<PropertyCode>(code)), 0) << code;
     for (const int32_t code : {100, 156, 167, 0})
-        EXPECT_EQ(view()->CanReset(static_cast<PropertyCode>(code)), 1) << code;
+        EXPECT_EQ(view->CanReset(static_cast<PropertyCode>(code)), 1) << code;
 
     text->Record().angle = 5.0f;
     text->Record().hue = 5.0f;
@@ -48,7 +48,7 @@ TEST_F(CanvasResetsTest, ResetsAnswerForTheirGroupAndOtherCodesAreAlwaysAllowed)
     plugin->SetPluginFileName("Pixelate.dll");
     const int32_t expected[] = {1, 1, 0, 0, 1, 1, 1, 1, 1, 1};
     for (int32_t code = FirstResetCode; code <= LastResetCode; ++code)
-        EXPECT_EQ(view()->CanReset(static_cast<PropertyCode>(code)), expected[code - FirstResetCode]) << code;
+        EXPECT_EQ(view->CanReset(static_cast<PropertyCode>(code)), expected[code - FirstResetCode]) << code;
 }
 
 TEST_F(CanvasResetsTest, ShadowResetTurnsTheShadowOffWithItsDefaults)
@@ -59,14 +59,14 @@ TEST_F(CanvasResetsTest, ShadowResetTurnsTheShadowOffWithItsDefaults)
     record.shadowColor = 0xFF00FF00u;
     record.shadowOffsetX = -30.0f;
     record.shadowRadius = 0.0f;
-    EXPECT_EQ(view()->CanReset(PropertyCode::ResetShadow), 1);
-    view()->Reset(PropertyCode::ResetShadow);
+    EXPECT_EQ(view->CanReset(PropertyCode::ResetShadow), 1);
+    view->Reset(PropertyCode::ResetShadow);
     EXPECT_EQ(record.shadowOn, 0);
     EXPECT_EQ(record.shadowOffsetX, 10.0f);
     EXPECT_EQ(record.shadowOffsetY, 10.0f);
     EXPECT_EQ(record.shadowColor, 0x80000000u);
     EXPECT_EQ(record.shadowRadius, 5.5f);
-    EXPECT_EQ(view()->CanReset(PropertyCode::ResetShadow), 0);
+    EXPECT_EQ(view->CanReset(PropertyCode::ResetShadow), 0);
     // The page shows the defaults at once.
     EXPECT_EQ(selectionProperties.shadowOffsetX, 10);
     EXPECT_EQ(selectionProperties.shadowOpacity, 128);
@@ -90,7 +90,7 @@ TEST_F(CanvasResetsTest, ColourResetsPutTheColorPageOnTheirRow)
         TextObject* text = AddText(TextKind::Simple, 200.0f, 150.0f, true);
         text->Record().brush.kind = static_cast<int32_t>(BrushKind::Image);
         text->Record().contrast = 0.5f;
-        view()->Reset(c.code);
+        view->Reset(c.code);
         EXPECT_EQ(pendingColorPageMode, c.row) << static_cast<int>(c.code);
         EXPECT_EQ(colorPageMode, c.row) << static_cast<int>(c.code);
     }
@@ -99,7 +99,7 @@ TEST_F(CanvasResetsTest, ColourResetsPutTheColorPageOnTheirRow)
     SetUp();
     TextObject* text = AddText(TextKind::Simple, 200.0f, 150.0f, true);
     text->Record().angle = 10.0f;
-    view()->Reset(PropertyCode::ResetObject);
+    view->Reset(PropertyCode::ResetObject);
     EXPECT_EQ(colorPageMode, ColorPageMode::Solid);
 }
 
@@ -110,8 +110,8 @@ TEST_F(CanvasResetsTest, OnlyTheBottomMostSelectedObjectIsReset)
     TextObject* top = AddText(TextKind::Simple, 300.0f, 200.0f, true);
     bottom->Record().angle = 20.0f;
     top->Record().angle = 30.0f;
-    view()->Reset(PropertyCode::ResetObject);
-    EXPECT_EQ(view()->objects.GetAt(0)->Record().angle, 10.0f);
+    view->Reset(PropertyCode::ResetObject);
+    EXPECT_EQ(view->objects.GetAt(0)->Record().angle, 10.0f);
     EXPECT_EQ(bottom->Record().angle, 0.0f);
     EXPECT_EQ(top->Record().angle, 30.0f);
     EXPECT_EQ(LastAnnouncement(), std::make_pair(15, static_cast<int32_t>(SelectionKind::MultiSelection)));
@@ -144,12 +144,12 @@ TEST_F(CanvasResetsTest, EveryResetIsOneUndoStepThatRestoresTheDocumentExactly)
         plugin->GetPluginParams()[1] = 2;
 
         const std::vector<uint8_t> before = DocumentBytes();
-        ASSERT_EQ(view()->CanReset(static_cast<PropertyCode>(code)), 1);
-        view()->Reset(static_cast<PropertyCode>(code));
-        EXPECT_EQ(view()->undo.GetCount(), 1);
-        EXPECT_EQ(view()->CanReset(static_cast<PropertyCode>(code)), 0);
+        ASSERT_EQ(view->CanReset(static_cast<PropertyCode>(code)), 1);
+        view->Reset(static_cast<PropertyCode>(code));
+        EXPECT_EQ(view->undo.GetCount(), 1);
+        EXPECT_EQ(view->CanReset(static_cast<PropertyCode>(code)), 0);
         EXPECT_NE(DocumentBytes(), before);
-        EXPECT_TRUE(view()->undo.Undo(view()->objects, view()->multiAngle));
+        EXPECT_TRUE(view->undo.Undo(view->objects, view->multiAngle));
         EXPECT_EQ(DocumentBytes(), before);
     }
 }

@@ -8,87 +8,36 @@
 #include <string>
 #include <vector>
 
-#include "../engine/TextFixtures.h"
+#include "CanvasSuite.h"
 #include "CanvasView.h"
 #include "DataFolders.h"
 #include "DocumentFile.h"
 #include "ImageObject.h"
-#include "MemorySink.h"
-#include "MessagePump.h"
 #include "ProgramFolderOverride.h"
-#include "ScopedPlatformHooks.h"
 #include "TempFiles.h"
 #include "TempFolder.h"
 #include "TextObject.h"
 
 namespace {
 
-std::vector<std::string> shownMessages;
-
-int RecordMessage(HWND, const char* text, const char*, UINT)
-{
-    shownMessages.push_back(text);
-    return IDOK;
-}
-
 const std::vector<std::string> CannotLoad{"Can not load file."};
 
-// Stands in for the settings side bar: keeps every announcement.
-class AnnouncementRecorder : public UIWnd
-{
-public:
-    LRESULT OnCommand(WindowMessage* msg) override
-    {
-        if (LOWORD(msg->wParam) == CanvasChannelId)
-            announcements.push_back({HIWORD(msg->wParam), static_cast<int32_t>(msg->lParam)});
-        return 0;
-    }
-    std::vector<std::pair<int32_t, int32_t>> announcements;
-};
-
-class CanvasChannelRequests : public testing::Test {
+// Requests through the channel, as the shell sends them, to a new document.
+class CanvasChannelRequests : public CanvasSuite<> {
 protected:
-    // One window for the suite: every top-level window costs Wine seconds.
-    static void SetUpTestSuite()
-    {
-        view = new CanvasView;
-        ASSERT_TRUE(view->Create(nullptr, "", WS_POPUP));
-        view->Move(0, 0, 400, 300, 0);
-        recorder = new AnnouncementRecorder;
-        ASSERT_TRUE(recorder->Create(view, "", WS_CHILD));
-        font = new RegisteredFont;
-    }
-    static void TearDownTestSuite()
-    {
-        recorder->Destroy();
-        view->Destroy();
-        PumpPendingMessages();
-        delete recorder;
-        delete view;
-        delete font;
-    }
-
     void SetUp() override
     {
+        CanvasSuite::SetUp();
         ASSERT_TRUE(folder.IsReady());
-        shownMessages.clear();
-        PlatformHooks::messageBox = RecordMessage;
         SetTempFileFolder(Widen(folder.Path()).c_str());
         canvasView = view;
-        settingsBar = recorder;
-        canvasSettings = CanvasSettings::Defaults();
-        documentPath[0] = '\0';
-        libraryItemPath[0] = '\0';
-        libraryItemFolder[0] = '\0';
         SetNewText("Logo");
         ASSERT_EQ(Send(CanvasCommand::NewDocument), 1);
-        recorder->announcements.clear();
+        sideBar->received.clear();
     }
     void TearDown() override
     {
-        canvasView = nullptr;
-        settingsBar = nullptr;
-        newObjectText[0] = '\0';
+        CanvasSuite::TearDown();
         SetTempFileFolder(nullptr);
     }
 
@@ -96,15 +45,6 @@ protected:
     static LRESULT SendRaw(WPARAM wParam) { return SendMessageA(view->hwnd, WM_COMMAND, wParam, 0); }
     static void SetNewText(const char* text) { lstrcpynA(newObjectText, text, sizeof(newObjectText)); }
     static void SetDocumentPath(const std::string& path) { lstrcpynA(documentPath, path.c_str(), MAX_PATH); }
-
-    // The document as a template would store it (no picture files read).
-    static std::vector<uint8_t> DocumentBytes()
-    {
-        MemorySink sink;
-        EXPECT_TRUE(WriteDocument(sink, view->page, view->objects, false));
-        const GrowArray<uint8_t>& bytes = sink.GetBytes();
-        return std::vector<uint8_t>(bytes.GetData(), bytes.GetData() + bytes.GetCount());
-    }
 
     // A width x height picture file; its size in bytes into size.
     std::string MakePicture(const std::string& relative, int width, int height)
@@ -123,16 +63,8 @@ protected:
     }
     GraphicObject* Last() const { return view->objects.GetAt(view->objects.GetCount() - 1); }
 
-    static CanvasView* view;
-    static AnnouncementRecorder* recorder;
-    static RegisteredFont* font;
-    ScopedPlatformHooks hooks;
     TempFolder folder;
 };
-
-CanvasView* CanvasChannelRequests::view = nullptr;
-AnnouncementRecorder* CanvasChannelRequests::recorder = nullptr;
-RegisteredFont* CanvasChannelRequests::font = nullptr;
 
 TEST_F(CanvasChannelRequests, WithoutACanvasTheAnswerIsZero)
 {
@@ -147,7 +79,7 @@ TEST_F(CanvasChannelRequests, UnknownAndOutgoingCodesAnswerOneAndChangeNothing)
     ASSERT_EQ(Send(CanvasCommand::SaveDocument), 0) << "no path yet";
     const std::vector<uint8_t> before = DocumentBytes();
     const int32_t undoCount = view->undo.GetCount();
-    recorder->announcements.clear();
+    sideBar->received.clear();
     for (const WORD code : {0, 11, 15, 16, 17, 19, 40, 0xFFFF}) {
         EXPECT_EQ(SendRaw(MAKEWPARAM(CanvasChannelId, code)), 1) << code;
         EXPECT_EQ(DocumentBytes(), before) << code;
@@ -158,8 +90,8 @@ TEST_F(CanvasChannelRequests, UnknownAndOutgoingCodesAnswerOneAndChangeNothing)
     EXPECT_EQ(DocumentBytes(), before);
     EXPECT_EQ(view->undo.GetCount(), undoCount);
     EXPECT_EQ(Last()->Record().selected, 1);
-    EXPECT_TRUE(recorder->announcements.empty());
-    EXPECT_TRUE(shownMessages.empty());
+    EXPECT_TRUE(sideBar->received.empty());
+    EXPECT_TRUE(shown.empty());
 
     // The context menu's commands are the edit commands'.
     view->objects.SetAllSelected(false);
@@ -182,7 +114,7 @@ TEST_F(CanvasChannelRequests, CanvasSettingsSetAndClearTheModifiedState)
     EXPECT_EQ(view->page.Record().backgroundColor, 0xFFFF0000u);
     EXPECT_FALSE(view->undo.CanUndo());
     EXPECT_EQ(Send(CanvasCommand::QueryModified), 1) << "settings are a change without an undo step";
-    EXPECT_EQ(recorder->announcements.back(),
+    EXPECT_EQ(sideBar->received.back(),
               std::make_pair(static_cast<int32_t>(CanvasCommand::SelectionChanged),
                              static_cast<int32_t>(SelectionKind::Canvas)));
 
@@ -253,7 +185,7 @@ TEST_F(CanvasChannelRequests, APictureTakesAThirdOfThePageAndIsOneUndoStep)
     EXPECT_GE(image.GetY() - 99.0f, 0.0f);
     EXPECT_LE(image.GetY() + 99.0f, 1200.0f);
     EXPECT_EQ(Send(CanvasCommand::QueryModified), 1);
-    EXPECT_EQ(recorder->announcements.back(),
+    EXPECT_EQ(sideBar->received.back(),
               std::make_pair(static_cast<int32_t>(CanvasCommand::ObjectInserted),
                              static_cast<int32_t>(SelectionKind::Image)));
 
@@ -284,11 +216,11 @@ TEST_F(CanvasChannelRequests, AFileThatCannotBeLoadedInsertsNothing)
     };
     HCURSOR arrow = LoadCursorA(nullptr, IDC_ARROW);
     for (const Case& c : cases) {
-        shownMessages.clear();
+        shown.clear();
         SetCursor(arrow);
         lstrcpynA(libraryItemPath, folder.PathOf(c.file).c_str(), MAX_PATH);
         EXPECT_EQ(Send(c.code), 0) << c.file;
-        EXPECT_EQ(shownMessages, CannotLoad) << c.file;
+        EXPECT_EQ(shown, CannotLoad) << c.file;
         EXPECT_EQ(view->objects.GetCount(), 0) << c.file;
         EXPECT_FALSE(view->undo.CanUndo()) << c.file;
         EXPECT_EQ(GetCursor(), arrow) << "the wait cursor ends with " << c.file;
@@ -299,10 +231,10 @@ TEST_F(CanvasChannelRequests, AFileThatCannotBeLoadedInsertsNothing)
 TEST_F(CanvasChannelRequests, ATextWithoutOutlineInsertsNothing)
 {
     for (const char* text : {"", "    "}) {
-        shownMessages.clear();
+        shown.clear();
         SetNewText(text);
         EXPECT_EQ(Send(CanvasCommand::InsertSimpleText), 0) << '"' << text << '"';
-        EXPECT_EQ(shownMessages, CannotLoad);
+        EXPECT_EQ(shown, CannotLoad);
         EXPECT_EQ(view->objects.GetCount(), 0);
         EXPECT_EQ(view->paintSuppressed, 0);
     }
@@ -340,14 +272,14 @@ TEST_F(CanvasChannelRequests, EveryTextKindFitsThePage)
         EXPECT_GE(text.GetX() - halfWidth, 0.0f) << c.name;
         EXPECT_LE(text.GetX() + halfWidth, 1200.001f) << c.name;
         EXPECT_FALSE(text.NeedsPrepare()) << c.name;
-        EXPECT_EQ(recorder->announcements.back(),
+        EXPECT_EQ(sideBar->received.back(),
                   std::make_pair(static_cast<int32_t>(CanvasCommand::ObjectInserted),
                                  static_cast<int32_t>(c.announced)))
             << c.name;
     }
     EXPECT_EQ(view->undo.GetCount(), 5);
     EXPECT_EQ(view->paintSuppressed, 0);
-    EXPECT_TRUE(shownMessages.empty());
+    EXPECT_TRUE(shown.empty());
 }
 
 TEST_F(CanvasChannelRequests, AShapeIsSizedToATenthOfThePageHeight)
@@ -363,7 +295,7 @@ TEST_F(CanvasChannelRequests, AShapeIsSizedToATenthOfThePageHeight)
     EXPECT_FLOAT_EQ(shape.GetTextRecord().GetParam(1), 120.0f);
     EXPECT_FLOAT_EQ(shape.GetTextRecord().GetParam(0), 240.0f);
     EXPECT_STREQ(shape.Record().name, "Shape 1");
-    EXPECT_EQ(recorder->announcements.back().second, static_cast<int32_t>(SelectionKind::Shape));
+    EXPECT_EQ(sideBar->received.back().second, static_cast<int32_t>(SelectionKind::Shape));
 }
 
 TEST_F(CanvasChannelRequests, ALogoEmbedsItsPicturesAndATemplateNamesThem)
@@ -409,7 +341,7 @@ TEST_F(CanvasChannelRequests, ATemplateFindsItsLibraryPictureAgain)
     ASSERT_EQ(Send(CanvasCommand::NewDocument), 1);
     ASSERT_EQ(Send(CanvasCommand::OpenDocument), 1) << view->GetFileError();
     ASSERT_EQ(view->objects.GetCount(), 1);
-    EXPECT_TRUE(shownMessages.empty());
+    EXPECT_TRUE(shown.empty());
     auto& image = static_cast<ImageObject&>(*view->objects.GetAt(0));
     EXPECT_FALSE(image.NeedsPrepare()) << "the picture was found and drawn";
     EXPECT_STREQ(image.GetImageRecord().fileName, "gold.png");
@@ -435,7 +367,7 @@ TEST_F(CanvasChannelRequests, OpenAndSaveGiveBackTheSameBytes)
     EXPECT_EQ(Send(CanvasCommand::QueryModified), 0);
     EXPECT_EQ(canvasSettings.color, static_cast<uint32_t>(RGB(10, 200, 30))) << "the page's settings are live";
     EXPECT_EQ(view->busy, 0);
-    EXPECT_EQ(recorder->announcements.back().first, static_cast<int32_t>(CanvasCommand::SelectionChanged));
+    EXPECT_EQ(sideBar->received.back().first, static_cast<int32_t>(CanvasCommand::SelectionChanged));
 
     const std::string second = folder.PathOf("second.vtl");
     SetDocumentPath(second);
@@ -455,13 +387,13 @@ TEST_F(CanvasChannelRequests, AFailedOpenLeavesAnEmptyDocumentAndSaysSo)
     ASSERT_TRUE(folder.WriteBytes("cut.vtl", bytes.substr(0, bytes.size() - 7)));
 
     for (const char* file : {"missing.vtl", "cut.vtl"}) {
-        shownMessages.clear();
+        shown.clear();
         canvasSettings.background = 3;
         ASSERT_EQ(Send(CanvasCommand::ApplyCanvasSettings), 1);
         ASSERT_EQ(Send(CanvasCommand::InsertSimpleText), 1);
         SetDocumentPath(folder.PathOf(file));
         EXPECT_EQ(Send(CanvasCommand::OpenDocument), 0) << file;
-        EXPECT_EQ(shownMessages, CannotLoad) << file;
+        EXPECT_EQ(shown, CannotLoad) << file;
         EXPECT_EQ(view->objects.GetCount(), 0) << file;
         EXPECT_FALSE(view->undo.CanUndo()) << file;
         EXPECT_EQ(Send(CanvasCommand::QueryModified), 0) << file;

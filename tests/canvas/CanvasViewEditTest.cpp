@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "Angles.h"
+#include "CanvasSuite.h"
 #include "CanvasView.h"
 #include "DocumentFile.h"
 #include "EditProbe.h"
@@ -19,11 +21,8 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-// What reached the canvas as WM_COMMAND (low words) and the side bar's
-// announcements (wParam, lParam).
+// What reached the canvas as WM_COMMAND (low words).
 std::vector<WORD> canvasCommands;
-std::vector<std::pair<WPARAM, LPARAM>> announcements;
-std::vector<std::string> shownMessages;
 
 class RecordingCanvas : public CanvasView {
 public:
@@ -33,21 +32,6 @@ public:
         return CanvasView::OnCommand(msg);
     }
 };
-
-class AnnouncementSink : public UIWnd {
-public:
-    LRESULT OnCommand(WindowMessage* msg) override
-    {
-        announcements.emplace_back(msg->wParam, msg->lParam);
-        return 1;
-    }
-};
-
-int RecordMessage(HWND, const char* text, const char*, UINT)
-{
-    shownMessages.push_back(text);
-    return IDOK;
-}
 
 // The context menu as the stand-in for the system's menu saw it.
 struct MenuLine {
@@ -96,54 +80,20 @@ private:
     BYTE saved_[256];
 };
 
-class CanvasViewEditTest : public testing::Test {
+class CanvasViewEditTest : public CanvasSuite<RecordingCanvas> {
 protected:
-    // One window for the suite: every top-level window costs Wine seconds.
-    static void SetUpTestSuite()
-    {
-        view = new RecordingCanvas;
-        ASSERT_TRUE(view->Create(nullptr, "", WS_POPUP));
-        view->Move(0, 0, 400, 300, 0);
-        sink = new AnnouncementSink;
-        ASSERT_TRUE(sink->Create(view, "", WS_CHILD));
-    }
-    static void TearDownTestSuite()
-    {
-        sink->Destroy();
-        view->Destroy();
-        PumpPendingMessages();
-        delete sink;
-        delete view;
-    }
-
     void SetUp() override
     {
-        PlatformHooks::messageBox = RecordMessage;
+        CanvasSuite::SetUp();
         PlatformHooks::trackPopupMenu = ReadMenuAndChoose;
-        settingsBar = sink;
         canvasCommands.clear();
-        announcements.clear();
-        shownMessages.clear();
         shownMenu.clear();
         menuChoice = 0;
-        view->objects.Clear();
-        view->objects.Counters().Reset();
-        view->clipboard.Clear();
-        view->undo.Clear();
-        view->zoom = 1.0f;
-        view->scrollX = 0;
-        view->scrollY = 0;
-        view->multiAngle = 0.0f;
-        PageRecord& page = view->page.Record();
-        page.width = 400;
-        page.height = 300;
-        view->page.Reset();
     }
     void TearDown() override
     {
-        settingsBar = nullptr;
-        PumpPendingMessages();
-        EXPECT_TRUE(shownMessages.empty()) << shownMessages.front();
+        CanvasSuite::TearDown();
+        EXPECT_TRUE(shown.empty()) << shown.front();
     }
 
     static EditProbe* Add(float x, float y, int32_t width = 40, int32_t height = 20)
@@ -168,13 +118,6 @@ protected:
         for (int32_t i = 0; i < view->objects.GetCount(); ++i)
             xs.push_back(At(i).centerX);
         return xs;
-    }
-    // The document as a save writes it.
-    static Bytes Saved()
-    {
-        MemorySink bytes;
-        EXPECT_TRUE(WriteDocument(bytes, view->page, view->objects, false));
-        return Bytes(bytes.GetBytes().begin(), bytes.GetBytes().end());
     }
     static UndoKind LastStep() { return view->undo.GetAt(view->undo.GetCount() - 1)->kind; }
 
@@ -202,13 +145,7 @@ protected:
         ASSERT_EQ(view->objects.PrepareAll(), view->objects.GetCount());
     }
 
-    static RecordingCanvas* view;
-    static AnnouncementSink* sink;
-    ScopedPlatformHooks hooks;
 };
-
-RecordingCanvas* CanvasViewEditTest::view = nullptr;
-AnnouncementSink* CanvasViewEditTest::sink = nullptr;
 
 struct OperationCase {
     const char* name;
@@ -268,17 +205,17 @@ TEST_F(CanvasViewEditTest, EveryOperationIsOneUndoStepThatUndoAndRedoTurnAround)
         SetUp();
         AddDocument();
         Select(c.selection);
-        const Bytes before = Saved();
+        const Bytes before = DocumentBytes();
 
         ASSERT_TRUE(c.run(*view)) << c.name;
-        const Bytes after = Saved();
+        const Bytes after = DocumentBytes();
         EXPECT_NE(before, after) << c.name;
         EXPECT_EQ(view->undo.GetCount(), 1) << c.name;
 
         EXPECT_TRUE(view->Undo()) << c.name;
-        EXPECT_EQ(before, Saved()) << c.name;
+        EXPECT_EQ(before, DocumentBytes()) << c.name;
         EXPECT_TRUE(view->Redo()) << c.name;
-        EXPECT_EQ(after, Saved()) << c.name;
+        EXPECT_EQ(after, DocumentBytes()) << c.name;
     }
 }
 
@@ -304,9 +241,9 @@ TEST_F(CanvasViewEditTest, OperationsWithNothingToDoRecordNothing)
         SetUp();
         AddDocument();
         Select(c.selection);
-        const Bytes before = Saved();
+        const Bytes before = DocumentBytes();
         EXPECT_TRUE(c.run(*view)) << c.name;
-        EXPECT_EQ(before, Saved()) << c.name;
+        EXPECT_EQ(before, DocumentBytes()) << c.name;
         EXPECT_EQ(view->undo.GetCount(), 0) << c.name;
     }
 }
@@ -402,7 +339,7 @@ TEST_F(CanvasViewEditTest, EachPasteLandsFurtherRightAndDown)
 TEST_F(CanvasViewEditTest, AFailedCopyOrPasteLeavesDocumentClipboardAndHistoryAsTheyWere)
 {
     Add(60, 50);
-    const Bytes before = Saved();
+    const Bytes before = DocumentBytes();
     for (const bool several : {false, true}) {
         view->clipboard.Clear();
         if (several) {
@@ -411,10 +348,10 @@ TEST_F(CanvasViewEditTest, AFailedCopyOrPasteLeavesDocumentClipboardAndHistoryAs
         // A swatch cannot be copied, as when memory runs out.
         ASSERT_TRUE(view->clipboard.Append(new SwatchObject(10, 10, 0xFF00FF00u, 0xFF00FF00u)));
         EXPECT_FALSE(view->Paste()) << several;
-        EXPECT_EQ(before, Saved()) << several;
+        EXPECT_EQ(before, DocumentBytes()) << several;
         EXPECT_EQ(view->undo.GetCount(), 0) << several;
         EXPECT_TRUE(view->Undo());
-        EXPECT_EQ(before, Saved()) << several;
+        EXPECT_EQ(before, DocumentBytes()) << several;
     }
 
     auto* swatch = new SwatchObject(10, 10, 0xFF00FF00u, 0xFF00FF00u);
@@ -481,7 +418,7 @@ TEST_F(CanvasViewEditTest, AlignLeftPutsTheLeftMostCornerOnThePageEdge)
         view->scrollX = c.scrollX;
         ASSERT_TRUE(view->AlignLeft());
         // The corner's x of a frame turned by the angle: half the turned width.
-        const double radians = c.angle * 3.14159265358979 / 180.0;
+        const double radians = c.angle * DegreesToRadians;
         const double halfWidth = 50.0 * std::cos(radians) + 20.0 * std::sin(radians);
         EXPECT_NEAR(At(0).centerX, halfWidth, 0.001) << c.zoom << " " << c.scrollX << " " << c.angle;
         EXPECT_EQ(At(0).centerY, 200.0f);
@@ -587,13 +524,13 @@ TEST_F(CanvasViewEditTest, LockedAndHiddenObjectsLeaveTheSelection)
 TEST_F(CanvasViewEditTest, LayerLockOfAHiddenObjectStillAnnouncesTheSelection)
 {
     AddDocument();
-    const Bytes before = Saved();
+    const Bytes before = DocumentBytes();
     ASSERT_TRUE(view->LayerCommand(PropertyCode::ToggleLocked, 3));
-    EXPECT_EQ(before, Saved());
+    EXPECT_EQ(before, DocumentBytes());
     EXPECT_TRUE(At(3).hidden && At(3).locked && !At(3).selected);
-    ASSERT_FALSE(announcements.empty());
-    EXPECT_EQ(HIWORD(announcements.back().first), static_cast<WORD>(CanvasCommand::SelectionChanged));
-    EXPECT_EQ(announcements.back().second, static_cast<LPARAM>(SelectionKind::Canvas));
+    ASSERT_FALSE(sideBar->received.empty());
+    EXPECT_EQ(LastAnnouncement(), Announcement(static_cast<int32_t>(CanvasCommand::SelectionChanged),
+                                               static_cast<int32_t>(SelectionKind::Canvas)));
 }
 
 TEST_F(CanvasViewEditTest, CommandsAnnounceTheNewSelection)
@@ -602,8 +539,8 @@ TEST_F(CanvasViewEditTest, CommandsAnnounceTheNewSelection)
     Add(150, 80);
     Select("11");
     EXPECT_EQ(view->ExecuteCommand(CommandId::Group), 1);
-    ASSERT_FALSE(announcements.empty());
-    EXPECT_EQ(announcements.back().second, static_cast<LPARAM>(SelectionKind::Group));
+    ASSERT_FALSE(sideBar->received.empty());
+    EXPECT_EQ(LastAnnouncement().second, static_cast<int32_t>(SelectionKind::Group));
     EXPECT_EQ(view->ExecuteCommand(CommandId::Undo), 1);
     EXPECT_EQ(view->objects.GetCount(), 2);
     EXPECT_EQ(view->ExecuteCommand(CommandId::Redo), 1);

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "CanvasSuite.h"
 #include "CanvasView.h"
 #include "DocumentFile.h"
 #include "Geometry.h"
@@ -28,88 +29,21 @@ DWORD FakeTicks()
     return fakeNow;
 }
 
-std::vector<std::string> shownMessages;
-
-int RecordMessage(HWND, const char* text, const char*, UINT)
-{
-    shownMessages.push_back(text);
-    return IDOK;
-}
-
-// Stands in for the settings side bar: keeps the canvas's announcements.
-class SettingsBarProbe : public UIWnd {
-public:
-    LRESULT OnCommand(WindowMessage* msg) override
-    {
-        received.emplace_back(static_cast<int32_t>(HIWORD(msg->wParam)), msg->lParam);
-        return 0;
-    }
-
-    std::vector<std::pair<int32_t, LPARAM>> received;
-};
-
 constexpr uint32_t OpaqueRed = 0xFFFF0000u;
 
-std::pair<int32_t, LPARAM> SelectionChangedTo(SelectionKind kind)
+Announcement SelectionChangedTo(SelectionKind kind)
 {
-    return {static_cast<int32_t>(CanvasCommand::SelectionChanged), static_cast<LPARAM>(kind)};
+    return {static_cast<int32_t>(CanvasCommand::SelectionChanged), static_cast<int32_t>(kind)};
 }
 
-// One canvas window for the whole suite, 400 x 300 with a 400 x 300 page
-// at its top-left corner, zoom 1; every test starts with an empty document.
-class CanvasMouseTest : public testing::Test {
+// Gestures of the mouse on the canvas suite's window, with a clock of the
+// test's own.
+class CanvasMouseTest : public CanvasSuite<> {
 protected:
-    static void SetUpTestSuite()
-    {
-        view = new CanvasView;
-        ASSERT_TRUE(view->Create(nullptr, "", WS_POPUP));
-        view->Move(0, 0, 400, 300, 0);
-        probe = new SettingsBarProbe;
-        ASSERT_TRUE(probe->Create(view, "", WS_CHILD));
-    }
-    static void TearDownTestSuite()
-    {
-        probe->Destroy();
-        view->Destroy();
-        PumpPendingMessages();
-        delete probe;
-        delete view;
-        probe = nullptr;
-        view = nullptr;
-    }
-
     void SetUp() override
     {
+        CanvasSuite::SetUp();
         PlatformHooks::tickCount = FakeTicks;
-        PlatformHooks::messageBox = RecordMessage;
-        shownMessages.clear();
-        settingsBar = probe;
-        ResetDocument();
-    }
-    void TearDown() override
-    {
-        settingsBar = nullptr;
-        view->objects.DeleteAll();
-        view->undo.Clear();
-        PumpPendingMessages();
-    }
-
-    void ResetDocument()
-    {
-        view->objects.DeleteAll();
-        view->undo.Clear();
-        PageRecord& record = view->page.Record();
-        record.width = 400;
-        record.height = 300;
-        record.snapToGrid = 0;
-        record.gridSpacing = 50;
-        view->page.Reset();
-        view->zoom = 1.0f;
-        view->scrollX = 0;
-        view->scrollY = 0;
-        view->multiAngle = 0.0f;
-        view->DocumentChanged();
-        probe->received.clear();
     }
 
     // 100 x 50, opaque on its left half.
@@ -171,33 +105,20 @@ protected:
         Paint();
     }
 
-    static std::vector<uint8_t> SavedBytes()
-    {
-        MemorySink sink;
-        EXPECT_TRUE(WriteDocument(sink, view->page, view->objects, true));
-        const GrowArray<uint8_t>& bytes = sink.GetBytes();
-        return std::vector<uint8_t>(bytes.begin(), bytes.end());
-    }
     // Undoes the one step the gesture recorded and compares the document with
     // the one before it.
     static void ExpectUndoRestores(const std::vector<uint8_t>& before)
     {
         EXPECT_EQ(view->undo.GetPosition(), 1);
-        EXPECT_NE(SavedBytes(), before) << "the gesture changed nothing";
+        EXPECT_NE(DocumentBytes(true), before) << "the gesture changed nothing";
         ASSERT_TRUE(view->undo.Undo(view->objects, view->multiAngle));
-        EXPECT_EQ(SavedBytes(), before);
+        EXPECT_EQ(DocumentBytes(true), before);
     }
 
     static bool IsSelected(int32_t i) { return view->objects.GetAt(i)->Record().selected != 0; }
     static const ObjectRecord& RecordAt(int32_t i) { return view->objects.GetAt(i)->Record(); }
 
-    static CanvasView* view;
-    static SettingsBarProbe* probe;
-    ScopedPlatformHooks hooks;
 };
-
-CanvasView* CanvasMouseTest::view = nullptr;
-SettingsBarProbe* CanvasMouseTest::probe = nullptr;
 
 TEST_F(CanvasMouseTest, ClickSelectsTheObjectAndEmptyCanvasClearsTheSelection)
 {
@@ -212,12 +133,12 @@ TEST_F(CanvasMouseTest, ClickSelectsTheObjectAndEmptyCanvasClearsTheSelection)
     Click(POINT{70, 100});
     EXPECT_TRUE(IsSelected(0));
     EXPECT_FALSE(IsSelected(1));
-    EXPECT_EQ(probe->received, (std::vector<std::pair<int32_t, LPARAM>>{SelectionChangedTo(SelectionKind::Image)}));
+    EXPECT_EQ(sideBar->received, (std::vector<Announcement>{SelectionChangedTo(SelectionKind::Image)}));
 
-    probe->received.clear();
+    sideBar->received.clear();
     Click(POINT{200, 260});
     EXPECT_FALSE(IsSelected(0));
-    EXPECT_EQ(probe->received, (std::vector<std::pair<int32_t, LPARAM>>{SelectionChangedTo(SelectionKind::Canvas)}));
+    EXPECT_EQ(sideBar->received, (std::vector<Announcement>{SelectionChangedTo(SelectionKind::Canvas)}));
     EXPECT_EQ(view->undo.GetCount(), 0) << "selecting records nothing";
 }
 
@@ -249,7 +170,7 @@ TEST_F(CanvasMouseTest, ShiftOrCtrlClickAddsAndNeverRemoves)
     EXPECT_TRUE(IsSelected(0));
     EXPECT_TRUE(IsSelected(1));
     EXPECT_EQ(view->multiSelection, 1);
-    EXPECT_EQ(probe->received.back(), SelectionChangedTo(SelectionKind::MultiSelection));
+    EXPECT_EQ(sideBar->received.back(), SelectionChangedTo(SelectionKind::MultiSelection));
 
     for (const WPARAM keys : {static_cast<WPARAM>(MK_SHIFT), static_cast<WPARAM>(MK_CONTROL)}) {
         Click(POINT{70, 100}, keys);
@@ -283,7 +204,7 @@ TEST_F(CanvasMouseTest, RubberBandSelectsWhatItEnclosesOrMeetsOpaque)
         Drag(c.from, c.to);
         EXPECT_EQ(IsSelected(0), c.selected);
         EXPECT_EQ(view->multiAngle, 0.0f);
-        EXPECT_EQ(probe->received.back(), SelectionChangedTo(c.selected ? SelectionKind::Image : SelectionKind::Canvas));
+        EXPECT_EQ(sideBar->received.back(), SelectionChangedTo(c.selected ? SelectionKind::Image : SelectionKind::Canvas));
     }
 }
 
@@ -316,7 +237,7 @@ TEST_F(CanvasMouseTest, MoveWaitsForTheDragDelay)
         ResetDocument();
         AddSwatch(100.0f, 100.0f, c.selectedBefore);
         Paint();
-        const std::vector<uint8_t> before = SavedBytes();
+        const std::vector<uint8_t> before = DocumentBytes(true);
         Drag(POINT{70, 100}, POINT{100, 125}, c.held);
         EXPECT_TRUE(IsSelected(0));
         EXPECT_EQ(RecordAt(0).centerX, c.x);
@@ -404,7 +325,7 @@ TEST_F(CanvasMouseTest, RightEdgeResizeKeepsTheLeftEdge)
 {
     AddSwatch(100.0f, 100.0f, true);
     Paint();
-    const std::vector<uint8_t> before = SavedBytes();
+    const std::vector<uint8_t> before = DocumentBytes(true);
     Drag(POINT{150, 100}, POINT{160, 100});
     EXPECT_FLOAT_EQ(RecordAt(0).scaleX, 1.1f);
     EXPECT_EQ(RecordAt(0).scaleY, 1.0f);
@@ -429,7 +350,7 @@ TEST_F(CanvasMouseTest, ClicksOnHandlesRecordNothing)
 {
     AddSwatch(100.0f, 100.0f, true);
     Paint();
-    const std::vector<uint8_t> before = SavedBytes();
+    const std::vector<uint8_t> before = DocumentBytes(true);
     for (const POINT at : {POINT{150, 100}, POINT{100, 55}, POINT{50, 75}}) {
         Click(at);
         EXPECT_EQ(view->undo.GetCount(), 0) << at.x << ", " << at.y;
@@ -440,7 +361,7 @@ TEST_F(CanvasMouseTest, ClicksOnHandlesRecordNothing)
     Drag(POINT{150, 100}, POINT{160, 100});
     view->page.Record().snapToGrid = 0;
     EXPECT_EQ(view->undo.GetCount(), 0);
-    EXPECT_EQ(SavedBytes(), before);
+    EXPECT_EQ(DocumentBytes(true), before);
 }
 
 TEST_F(CanvasMouseTest, ResizeBeyondTheOppositeSideStopsAtTheLastShownSize)
@@ -474,12 +395,12 @@ TEST_F(CanvasMouseTest, RotateHandleTurnsTheObjectTowardsTheMouse)
         ResetDocument();
         AddSwatch(100.0f, 100.0f, true);
         Paint();
-        const std::vector<uint8_t> before = SavedBytes();
+        const std::vector<uint8_t> before = DocumentBytes(true);
         Drag(POINT{100, 55}, c.to);
         EXPECT_NEAR(RecordAt(0).angle, c.angle, 1e-3f);
         EXPECT_GE(RecordAt(0).angle, 0.0f);
         EXPECT_LT(RecordAt(0).angle, 360.0f);
-        EXPECT_EQ(probe->received.back(), SelectionChangedTo(SelectionKind::Image));
+        EXPECT_EQ(sideBar->received.back(), SelectionChangedTo(SelectionKind::Image));
         ExpectUndoRestores(before);
     }
 }
@@ -494,7 +415,7 @@ TEST_F(CanvasMouseTest, RotateOfAMultiSelectionTurnsTheCentresAboutTheSelection)
     // handle (200, 55).
     Hover(POINT{200, 55});
     EXPECT_EQ(view->GetGestureCursor(), CanvasCursor::Rotate);
-    const std::vector<uint8_t> before = SavedBytes();
+    const std::vector<uint8_t> before = DocumentBytes(true);
     Drag(POINT{200, 55}, POINT{300, 150});
     EXPECT_NEAR(view->multiAngle, 90.0f, 1e-3f);
     const float expected[2][2] = {{250.0f, 50.0f}, {150.0f, 250.0f}};
@@ -504,7 +425,7 @@ TEST_F(CanvasMouseTest, RotateOfAMultiSelectionTurnsTheCentresAboutTheSelection)
         EXPECT_NEAR(RecordAt(i).centerY, expected[i][1], 1e-3f);
         EXPECT_NEAR(RecordAt(i).angle, 90.0f, 1e-3f);
     }
-    EXPECT_EQ(probe->received.back(), SelectionChangedTo(SelectionKind::MultiSelection));
+    EXPECT_EQ(sideBar->received.back(), SelectionChangedTo(SelectionKind::MultiSelection));
     ExpectUndoRestores(before);
     EXPECT_EQ(view->multiAngle, 0.0f);
 }
@@ -522,7 +443,7 @@ TEST_F(CanvasMouseTest, MultiSelectionMovesAndResizesAsOne)
     view->undo.Clear();
 
     // The bottom-right corner (360, 235) pulled out by half: the top-left (60, 85) stays.
-    const std::vector<uint8_t> before = SavedBytes();
+    const std::vector<uint8_t> before = DocumentBytes(true);
     Hover(POINT{360, 235});
     EXPECT_EQ(view->GetGestureCursor(), CanvasCursors::ResizeCursor(4));
     Drag(POINT{360, 235}, POINT{510, 310});
@@ -548,7 +469,7 @@ TEST_F(CanvasMouseTest, PerspectiveCornerFollowsTheMouse)
     Hover(from);
     ASSERT_EQ(view->GetGestureCursor(), CanvasCursor::Perspective);
 
-    const std::vector<uint8_t> before = SavedBytes();
+    const std::vector<uint8_t> before = DocumentBytes(true);
     Drag(from, POINT{from.x + 12, from.y - 8});
     const auto* text = static_cast<const TextObject*>(view->objects.GetAt(0));
     EXPECT_NEAR(text->GetTextRecord().GetParam(1), 112.0f, 1e-3f);
@@ -556,7 +477,7 @@ TEST_F(CanvasMouseTest, PerspectiveCornerFollowsTheMouse)
     const Vector2 moved = view->frames[0].perspectivePoints[1];
     EXPECT_NEAR(moved.x, corner.x + 12.0f, 1.0f);
     EXPECT_NEAR(moved.y, corner.y - 8.0f, 1.0f);
-    EXPECT_TRUE(shownMessages.empty());
+    EXPECT_TRUE(shown.empty());
     ExpectUndoRestores(before);
 }
 
@@ -569,13 +490,13 @@ TEST_F(CanvasMouseTest, RightPressSelectsForTheContextMenu)
     Send(WM_RBUTTONDOWN, MK_RBUTTON, POINT{70, 100});
     EXPECT_TRUE(IsSelected(0));
     EXPECT_FALSE(IsSelected(1));
-    EXPECT_EQ(probe->received.back(), SelectionChangedTo(SelectionKind::Image));
+    EXPECT_EQ(sideBar->received.back(), SelectionChangedTo(SelectionKind::Image));
 
     Paint();
     Hover(POINT{200, 260});
     Send(WM_RBUTTONDOWN, MK_RBUTTON, POINT{200, 260});
     EXPECT_FALSE(IsSelected(0));
-    EXPECT_EQ(probe->received.back(), SelectionChangedTo(SelectionKind::Canvas));
+    EXPECT_EQ(sideBar->received.back(), SelectionChangedTo(SelectionKind::Canvas));
     EXPECT_EQ(view->undo.GetCount(), 0);
 }
 
@@ -586,7 +507,7 @@ TEST_F(CanvasMouseTest, ReleaseWithoutPressChangesNothing)
     Hover(POINT{70, 100});
     Send(WM_LBUTTONUP, 0, POINT{120, 140});
     EXPECT_EQ(RecordAt(0).centerX, 100.0f);
-    EXPECT_TRUE(probe->received.empty());
+    EXPECT_TRUE(sideBar->received.empty());
     EXPECT_EQ(view->undo.GetCount(), 0);
 }
 
@@ -607,14 +528,14 @@ TEST_F(CanvasMouseTest, GestureCutShortByAnotherWindowChangesNothing)
     EXPECT_EQ(view->undo.GetCount(), 0);
 
     // A band cut short still tells the side bar that the press cleared the selection.
-    probe->received.clear();
+    sideBar->received.clear();
     Paint();
     Hover(POINT{200, 260});
     Send(WM_LBUTTONDOWN, MK_LBUTTON, POINT{200, 260});
     Send(WM_MOUSEMOVE, MK_LBUTTON, POINT{20, 20});
     SendMessageA(view->hwnd, WM_CAPTURECHANGED, 0, 0);
     EXPECT_FALSE(IsSelected(0));
-    EXPECT_EQ(probe->received, (std::vector<std::pair<int32_t, LPARAM>>{SelectionChangedTo(SelectionKind::Canvas)}));
+    EXPECT_EQ(sideBar->received, (std::vector<Announcement>{SelectionChangedTo(SelectionKind::Canvas)}));
 }
 
 } // namespace

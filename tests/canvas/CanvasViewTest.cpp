@@ -13,6 +13,7 @@
 #include "ScopedPlatformHooks.h"
 #include "SwatchObject.h"
 #include "TextObject.h"
+#include "ThemeResources.h"
 
 namespace {
 
@@ -293,17 +294,35 @@ TEST_F(CanvasViewTest, FitPageKeepsTheZoomWithoutAClient)
     EXPECT_EQ(view.scrollY, 0);
 }
 
-TEST_F(CanvasViewTest, BusyNoticeAloneIsCentredOnWhite)
+TEST_F(CanvasViewTest, BusyNoticeAloneIsCentredOnWhiteInTheThemesColours)
 {
     AddSwatch();
     view.busy = 1;
+    const ThemeRgba back = theme.toolTipBack;
+    const COLORREF text = theme.toolTipText;
+    theme.toolTipBack = ThemeRgba{200, 220, 240, 255};
+    theme.toolTipText = RGB(255, 0, 0);
     PixelCanvas canvas(300, 200, RGB(1, 2, 3));
     view.PaintClient(canvas.Get());
+    theme.toolTipBack = back;
+    theme.toolTipText = text;
+
     const RECT drawn = canvas.BoundsOfAllBut(White);
     ASSERT_FALSE(IsRectEmpty(&drawn));
     EXPECT_NEAR((drawn.left + drawn.right) / 2, 150, 2);
     EXPECT_NEAR((drawn.top + drawn.bottom) / 2, 100, 2);
     EXPECT_EQ(view.GetRenderCount(), 0);
+    // Framed in black, filled with the tooltip colour, the text in the
+    // tooltip text colour from the string table.
+    EXPECT_EQ(RGB(0, 0, 0), canvas.At(drawn.left, drawn.top));
+    EXPECT_EQ(RGB(200, 220, 240), canvas.At(drawn.left + 2, drawn.top + 2));
+    int red = 0;
+    for (int y = drawn.top; y < drawn.bottom; ++y)
+        for (int x = drawn.left; x < drawn.right; ++x)
+            red += GetRValue(canvas.At(x, y)) > 200 && GetGValue(canvas.At(x, y)) < 60;
+    EXPECT_GT(red, 10);
+    // "Building logo..." is wider than it is high many times over.
+    EXPECT_GT(drawn.right - drawn.left - 100, 4 * (drawn.bottom - drawn.top - 20));
 }
 
 TEST_F(CanvasViewTest, TheViewKeepsItsOwnDc)

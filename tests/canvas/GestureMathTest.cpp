@@ -235,19 +235,57 @@ TEST(GestureMathTest, BandSelectsWhatItEnclosesOrWhereItMeetsAVisiblePoint)
         {"beside the frame", BoundsF(260.0f, 60.0f, 300.0f, 140.0f), BandTest::Apart},
         {"a click on the edge", BoundsF(150.0f, 100.0f, 151.0f, 101.0f), BandTest::Hit},
     };
+    VisibleArea wholeFrame;
+    wholeFrame.any = true;
+    wholeFrame.bounds = BoundsF(150.0f, 75.0f, 250.0f, 125.0f);
     for (const Case& c : cases)
-        EXPECT_EQ(TestBand(c.band, frame, page, leftHalf), c.result) << c.name;
+        EXPECT_EQ(TestBand(c.band, frame, page, wholeFrame, leftHalf), c.result) << c.name;
 
     // Beyond the page the frame itself decides: the visibility is not asked.
     IntRect farPage;
     farPage.x = 1000;
     tried = 0;
-    EXPECT_EQ(TestBand(BoundsF(210.0f, 60.0f, 270.0f, 140.0f), frame, farPage, leftHalf), BandTest::Hit);
+    EXPECT_EQ(TestBand(BoundsF(210.0f, 60.0f, 270.0f, 140.0f), frame, farPage, wholeFrame, leftHalf), BandTest::Hit);
     EXPECT_EQ(tried, 0);
 
     SelectionFrame broken = frame;
     broken.corners[2].x = NaN;
-    EXPECT_EQ(TestBand(BoundsF(0.0f, 0.0f, 400.0f, 300.0f), broken, page, leftHalf), BandTest::Apart);
+    EXPECT_EQ(TestBand(BoundsF(0.0f, 0.0f, 400.0f, 300.0f), broken, page, wholeFrame, leftHalf), BandTest::Apart);
+}
+
+TEST(GestureMathTest, BandAsksForVisibilityOnlyWhereTheObjectShows)
+{
+    const SelectionFrame frame = PlainFrame(SelectionHandle::None);
+    IntRect page;
+    page.width = 400;
+    page.height = 300;
+    int32_t tried = 0;
+    const VisibleAt everywhere = [&tried](int32_t, int32_t) {
+        ++tried;
+        return true;
+    };
+    // Visible only in a 10 x 10 spot at the frame's bottom-right.
+    VisibleArea spot;
+    spot.any = true;
+    spot.bounds = BoundsF(240.0f, 115.0f, 250.0f, 125.0f);
+    const VisibleArea nowhere;
+    struct Case {
+        const char* name;
+        BoundsF band;
+        const VisibleArea& area;
+        BandTest result;
+        int32_t mostTries;
+    };
+    const Case cases[] = {
+        {"wide band beside the spot", BoundsF(151.0f, 60.0f, 230.0f, 140.0f), spot, BandTest::Missed, 0},
+        {"band over an invisible object", BoundsF(151.0f, 60.0f, 260.0f, 140.0f), nowhere, BandTest::Missed, 0},
+        {"band reaching the spot", BoundsF(151.0f, 60.0f, 245.0f, 140.0f), spot, BandTest::Hit, 1},
+    };
+    for (const Case& c : cases) {
+        tried = 0;
+        EXPECT_EQ(TestBand(c.band, frame, page, c.area, everywhere), c.result) << c.name;
+        EXPECT_LE(tried, c.mostTries) << c.name;
+    }
 }
 
 TEST(GestureMathTest, EveryHandleShowsItsCursor)

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Angles.h"
 #include "PixelCanvas.h"
 #include "SelectionCanvas.h"
 #include "SwatchObject.h"
@@ -123,12 +124,12 @@ TEST_F(SelectionPropertiesTest, EveryCodeWritesItsValueAndFillingReadsItBack)
         SCOPED_TRACE(static_cast<int>(c.code));
         SetUp();
         AddText(c.kind, 200.0f, 150.0f, true);
-        view()->FillSelectionProperties();
+        view->FillSelectionProperties();
         c.write(selectionProperties);
         const SelectionProperties written = selectionProperties;
         EXPECT_EQ(Change(c.code), 1);
-        EXPECT_EQ(view()->undo.GetCount(), 1);
-        view()->FillSelectionProperties();
+        EXPECT_EQ(view->undo.GetCount(), 1);
+        view->FillSelectionProperties();
         for (const Field field : c.fields)
             EXPECT_EQ(selectionProperties.*field, written.*field);
         for (const ColourField colour : c.colours)
@@ -142,18 +143,18 @@ TEST_F(SelectionPropertiesTest, ChangesShowOnThePageAtTheNextPaint)
     auto* swatch = new SwatchObject(40, 20, 0xFFFF0000u, 0xFF00FF00u);
     swatch->PlaceAt(200.0f, 150.0f);
     swatch->Record().selected = 1;
-    ASSERT_TRUE(view()->objects.Append(swatch));
-    view()->DocumentChanged();
+    ASSERT_TRUE(view->objects.Append(swatch));
+    view->DocumentChanged();
     PixelCanvas canvas(400, 300, RGB(1, 2, 3));
-    view()->PaintClient(canvas.Get());
+    view->PaintClient(canvas.Get());
     EXPECT_EQ(canvas.At(190, 150), RGB(255, 0, 0));
     EXPECT_EQ(canvas.At(210, 150), RGB(0, 255, 0));
 
     selectionProperties.opacity = 128;
-    EXPECT_EQ(view()->ApplyProperty(PropertyCode::Opacity), 1);
+    EXPECT_EQ(view->ApplyProperty(PropertyCode::Opacity), 1);
     selectionProperties.flipHorizontal = 1;
-    EXPECT_EQ(view()->ApplyProperty(PropertyCode::FlipHorizontal), 1);
-    view()->PaintClient(canvas.Get());
+    EXPECT_EQ(view->ApplyProperty(PropertyCode::FlipHorizontal), 1);
+    view->PaintClient(canvas.Get());
     const COLORREF left = canvas.At(190, 150);
     EXPECT_NEAR(GetRValue(left), 0, 2);
     EXPECT_NEAR(GetGValue(left), 128, 2);
@@ -167,7 +168,7 @@ TEST_F(SelectionPropertiesTest, ThePagesSendTheirCodesThroughTheChannel)
 {
     TextObject* text = AddText(TextKind::Simple, 200.0f, 150.0f, true);
     CanvasView* const kept = canvasView;
-    canvasView = view();
+    canvasView = view;
     selectionProperties.opacity = 90;
     snapshotOnly = 1;
     EXPECT_EQ(SendCanvasCommand(CanvasCommand::PropertyChanged, 100), 1);
@@ -176,14 +177,14 @@ TEST_F(SelectionPropertiesTest, ThePagesSendTheirCodesThroughTheChannel)
     EXPECT_EQ(SendCanvasCommand(CanvasCommand::PropertyChanged, 157), 0);
     canvasView = kept;
     EXPECT_EQ(text->Record().modulateColor >> 24, 90u);
-    EXPECT_EQ(view()->undo.GetCount(), 1);
+    EXPECT_EQ(view->undo.GetCount(), 1);
 }
 
 TEST_F(SelectionPropertiesTest, FontAndTextReachTheBottomMostTextOnly)
 {
     TextObject* bottom = AddText(TextKind::Simple, 100.0f, 100.0f, true);
     TextObject* top = AddText(TextKind::Simple, 250.0f, 100.0f, true, L"Top");
-    view()->FillSelectionProperties();
+    view->FillSelectionProperties();
     EXPECT_STREQ(selectionProperties.text, "Top");
 
     selectionProperties.font.lfWeight = FW_BOLD;
@@ -221,7 +222,7 @@ TEST_F(SelectionPropertiesTest, TheLongestTextSurvivesAFillAndAnEdit)
     TextObject* text = AddText(TextKind::Simple, 200.0f, 150.0f, true, longest.c_str());
     ASSERT_EQ(std::wstring(text->GetTextRecord().text), longest);
 
-    view()->FillSelectionProperties();
+    view->FillSelectionProperties();
     EXPECT_EQ(std::strlen(selectionProperties.text), longest.size());
     EXPECT_EQ(Change(PropertyCode::Text), 1);
     EXPECT_EQ(std::wstring(text->GetTextRecord().text), longest);
@@ -246,7 +247,7 @@ TEST_F(SelectionPropertiesTest, AShapeShowsItsPathAsItsText)
     record.SetShapePath(L"C:\\shapes\\star.shp");
     std::strcpy(record.shapeFolder, "Stars");
     record.isShape = 1;
-    view()->FillSelectionProperties();
+    view->FillSelectionProperties();
     EXPECT_STREQ(selectionProperties.text, "C:\\shapes\\star.shp");
 }
 
@@ -257,13 +258,13 @@ TEST_F(SelectionPropertiesTest, TextCodesLeaveAnythingButATextAlone)
     picture->Record().type = static_cast<int32_t>(ObjectType::Text);
     picture->Record().selected = 1;
     picture->PlaceAt(100.0f, 100.0f);
-    ASSERT_TRUE(view()->objects.Append(picture));
+    ASSERT_TRUE(view->objects.Append(picture));
     TextObject* top = AddText(TextKind::Wave, 250.0f, 100.0f, true);
     const TextRecord before = top->GetTextRecord();
     std::vector<uint8_t> pictureBefore(sizeof(ObjectRecord));
     std::memcpy(pictureBefore.data(), &picture->Record(), sizeof(ObjectRecord));
 
-    view()->FillSelectionProperties();
+    view->FillSelectionProperties();
     selectionProperties.font.lfWeight = FW_HEAVY;
     std::strcpy(selectionProperties.text, "Other");
     selectionProperties.charSpacing = 9;
@@ -279,7 +280,7 @@ TEST_F(SelectionPropertiesTest, TextCodesLeaveAnythingButATextAlone)
     selectionProperties.outlineOpacity = 9;
     for (const int32_t code : {105, 106, 107, 108, 109, 110, 112, 113, 114, 115, 142, 143, 144, 153}) {
         snapshotOnly = 0;
-        EXPECT_EQ(view()->ApplyProperty(static_cast<PropertyCode>(code)), 1) << code;
+        EXPECT_EQ(view->ApplyProperty(static_cast<PropertyCode>(code)), 1) << code;
     }
     EXPECT_EQ(std::memcmp(&top->GetTextRecord(), &before, sizeof(before)), 0);
     EXPECT_EQ(std::memcmp(pictureBefore.data(), &picture->Record(), sizeof(ObjectRecord)), 0);
@@ -305,8 +306,8 @@ TEST_F(SelectionPropertiesTest, HundredthsAndQuartersReadBackAsSent)
                              c.code == PropertyCode::Brightness;
         for (int32_t value = percent ? -100 : 0; value <= (percent ? 100 : 1000); ++value) {
             selectionProperties.*c.field = value;
-            view()->ApplyProperty(c.code);
-            view()->FillSelectionProperties();
+            view->ApplyProperty(c.code);
+            view->FillSelectionProperties();
             ASSERT_EQ(selectionProperties.*c.field, value) << static_cast<int>(c.code);
         }
     }
@@ -333,7 +334,7 @@ TEST_F(SelectionPropertiesTest, LayoutCodesChangeOnlyTextsOfTheirLayout)
         SetUp();
         TextObject* text = AddText(c.kind, 200.0f, 150.0f, true);
         const TextRecord before = text->GetTextRecord();
-        view()->FillSelectionProperties();
+        view->FillSelectionProperties();
         selectionProperties.circleRadius = 7;
         selectionProperties.concaveAmount = 7;
         selectionProperties.concaveSide = 7;
@@ -373,12 +374,12 @@ TEST_F(SelectionPropertiesTest, CodesOutsideTheRangeAnswerZeroAndChangeNothing)
     for (const int32_t code : {0, 99, 157, 166, 173, -1}) {
         for (const int32_t snapshot : {0, 1}) {
             snapshotOnly = snapshot;
-            EXPECT_EQ(view()->ApplyProperty(static_cast<PropertyCode>(code)), 0) << code;
+            EXPECT_EQ(view->ApplyProperty(static_cast<PropertyCode>(code)), 0) << code;
         }
     }
     for (const int32_t spare : {101, 111, 129})
         EXPECT_EQ(Change(static_cast<PropertyCode>(spare)), 1);
-    EXPECT_EQ(view()->undo.GetCount(), 0);
+    EXPECT_EQ(view->undo.GetCount(), 0);
     EXPECT_EQ(DocumentBytes(), before);
 }
 
@@ -394,7 +395,7 @@ TEST_F(SelectionPropertiesTest, ASnapshotIsOneUndoStepThatRestoresTheDocumentExa
             SetUp();
             AddText(TextKind::Wave, 120.0f, 100.0f, true);
             AddText(TextKind::Wave, 280.0f, 200.0f, several);
-            view()->FillSelectionProperties();
+            view->FillSelectionProperties();
             const std::vector<uint8_t> before = DocumentBytes();
             SelectionProperties& s = selectionProperties;
             s.opacity = 50;
@@ -411,16 +412,16 @@ TEST_F(SelectionPropertiesTest, ASnapshotIsOneUndoStepThatRestoresTheDocumentExa
             s.invertFilter = 1;
 
             snapshotOnly = 1;
-            EXPECT_EQ(view()->ApplyProperty(code), 1);
-            EXPECT_EQ(view()->undo.GetCount(), 1);
+            EXPECT_EQ(view->ApplyProperty(code), 1);
+            EXPECT_EQ(view->undo.GetCount(), 1);
             EXPECT_EQ(DocumentBytes(), before);
             EXPECT_EQ(commandState.flags[0], 1);
             snapshotOnly = 0;
-            EXPECT_EQ(view()->ApplyProperty(code), 1);
-            EXPECT_EQ(view()->undo.GetCount(), 1);
+            EXPECT_EQ(view->ApplyProperty(code), 1);
+            EXPECT_EQ(view->undo.GetCount(), 1);
             EXPECT_NE(DocumentBytes(), before);
 
-            EXPECT_TRUE(view()->undo.Undo(view()->objects, view()->multiAngle));
+            EXPECT_TRUE(view->undo.Undo(view->objects, view->multiAngle));
             EXPECT_EQ(DocumentBytes(), before);
         }
     }
@@ -436,8 +437,8 @@ TEST_F(SelectionPropertiesTest, OpacityOfTwoObjectsKeepsTheirColours)
     EXPECT_EQ(Change(PropertyCode::Opacity), 1);
     EXPECT_EQ(first->Record().modulateColor, 0x80102030u);
     EXPECT_EQ(second->Record().modulateColor, 0x80AABBCCu);
-    ASSERT_EQ(view()->undo.GetCount(), 1);
-    EXPECT_EQ(view()->undo.GetAt(0)->kind, UndoKind::ListSnapshot);
+    ASSERT_EQ(view->undo.GetCount(), 1);
+    EXPECT_EQ(view->undo.GetAt(0)->kind, UndoKind::ListSnapshot);
     EXPECT_TRUE(first->Dirty().adjustments && second->Dirty().adjustments);
 }
 
@@ -505,11 +506,11 @@ TEST_F(SelectionPropertiesTest, RotatingOneObjectSetsItsAngleOnly)
     TextObject* text = AddText(TextKind::Simple, 200.0f, 150.0f, true);
     selectionProperties.rotation = 75;
     snapshotOnly = 1;
-    EXPECT_EQ(view()->ApplyProperty(PropertyCode::Rotation), 1);
-    ASSERT_EQ(view()->undo.GetCount(), 1);
-    EXPECT_EQ(view()->undo.GetAt(0)->kind, UndoKind::Positions);
+    EXPECT_EQ(view->ApplyProperty(PropertyCode::Rotation), 1);
+    ASSERT_EQ(view->undo.GetCount(), 1);
+    EXPECT_EQ(view->undo.GetAt(0)->kind, UndoKind::Positions);
     snapshotOnly = 0;
-    EXPECT_EQ(view()->ApplyProperty(PropertyCode::Rotation), 1);
+    EXPECT_EQ(view->ApplyProperty(PropertyCode::Rotation), 1);
     EXPECT_EQ(text->Record().angle, 75.0f);
     EXPECT_EQ(text->Record().centerX, 200.0f);
     EXPECT_FALSE(text->Dirty().AnySet());
@@ -521,12 +522,12 @@ TEST_F(SelectionPropertiesTest, RotatingSeveralTurnsTheirCentresAboutTheSelectio
     TextObject* right = AddText(TextKind::Simple, 260.0f, 180.0f, true);
     left->Record().angle = 30.0f;
     right->Record().angle = 30.0f;
-    view()->multiAngle = 30.0f;
+    view->multiAngle = 30.0f;
     selectionProperties.rotation = 90;
     EXPECT_EQ(Change(PropertyCode::Rotation), 1);
 
     // Two equal objects: the selection's centre is the midpoint of theirs.
-    const float turn = 60.0f * 3.14159265f / 180.0f;
+    const float turn = 60.0f * DegreesToRadiansFloat;
     const float mx = 180.0f;
     const float my = 140.0f;
     const float dx = 100.0f - mx;
@@ -537,11 +538,11 @@ TEST_F(SelectionPropertiesTest, RotatingSeveralTurnsTheirCentresAboutTheSelectio
     EXPECT_NEAR(right->GetY(), my - dx * std::sin(turn) - dy * std::cos(turn), 0.05f);
     EXPECT_EQ(left->Record().angle, 90.0f);
     EXPECT_EQ(right->Record().angle, 90.0f);
-    EXPECT_EQ(view()->multiAngle, 90.0f);
+    EXPECT_EQ(view->multiAngle, 90.0f);
 
-    EXPECT_TRUE(view()->undo.Undo(view()->objects, view()->multiAngle));
+    EXPECT_TRUE(view->undo.Undo(view->objects, view->multiAngle));
     EXPECT_EQ(left->GetX(), 100.0f);
-    EXPECT_EQ(view()->multiAngle, 30.0f);
+    EXPECT_EQ(view->multiAngle, 30.0f);
 }
 
 TEST_F(SelectionPropertiesTest, BlurRadiusInQuartersAddsUpdatesAndRemovesOneRecord)
@@ -592,7 +593,7 @@ TEST_F(SelectionPropertiesTest, FillingFollowsTheTopMostObjectsBrush)
     };
     for (const auto& c : cases) {
         top->Record().brush.kind = static_cast<int32_t>(c.kind);
-        view()->FillSelectionProperties();
+        view->FillSelectionProperties();
         EXPECT_EQ(colorPageMode, c.mode) << static_cast<int>(c.kind);
         EXPECT_EQ(selectionProperties.gradientRadial, c.radial);
     }
@@ -608,7 +609,7 @@ TEST_F(SelectionPropertiesTest, UnreadableNumbersInTheRecordFillAsNumbers)
     text->GetTextRecord().characterAngle = nan;
     text->GetTextRecord().outlineWidth = std::numeric_limits<float>::infinity();
     text->Record().brush.cycles = nan;
-    view()->FillSelectionProperties();
+    view->FillSelectionProperties();
     EXPECT_EQ(selectionProperties.rotation, 0);
     EXPECT_EQ(selectionProperties.hue, INT32_MAX);
     EXPECT_EQ(selectionProperties.shadowOffsetX, INT32_MIN);
@@ -617,18 +618,18 @@ TEST_F(SelectionPropertiesTest, UnreadableNumbersInTheRecordFillAsNumbers)
     EXPECT_EQ(selectionProperties.gradientCycles, 0);
 
     text->Record().angle = -725.0f;
-    view()->FillSelectionProperties();
+    view->FillSelectionProperties();
     EXPECT_EQ(selectionProperties.rotation, 355);
 
     // A side is read only where one is kept, and only as one of the three.
     TextObject* wave = AddText(TextKind::Wave, 100.0f, 100.0f, true);
     wave->GetTextRecord().SetParam(3, 90.0f);
-    view()->FillSelectionProperties();
+    view->FillSelectionProperties();
     EXPECT_EQ(selectionProperties.wavePhase, 90);
     EXPECT_EQ(selectionProperties.concaveSide, 0);
     wave->GetTextRecord().kind = static_cast<int32_t>(TextKind::Concave);
     wave->GetTextRecord().SetParamInt(3, 77);
-    view()->FillSelectionProperties();
+    view->FillSelectionProperties();
     EXPECT_EQ(selectionProperties.concaveSide, 2);
 }
 
@@ -663,7 +664,7 @@ TEST_F(SelectionPropertiesTest, MovingAShadowThatIsOffTurnsItOn)
     EXPECT_EQ(text->Record().shadowOffsetY, -4.0f);
     EXPECT_NE(text->GetShadowBitmap(), nullptr);
 
-    view()->FillSelectionProperties();
+    view->FillSelectionProperties();
     selectionProperties.shadowOpacity = 0;
     EXPECT_EQ(Change(PropertyCode::ShadowOpacity), 1);
     EXPECT_EQ(text->Record().shadowOn, 0);
@@ -684,7 +685,7 @@ TEST_F(SelectionPropertiesTest, TheSelectionIsAnnouncedByItsKind)
     for (const KindCase& c : cases) {
         SetUp();
         AddText(c.kind, 200.0f, 150.0f, true);
-        view()->BroadcastSelectionKind(CanvasCommand::SelectionChanged);
+        view->BroadcastSelectionKind(CanvasCommand::SelectionChanged);
         EXPECT_EQ(LastAnnouncement(), std::make_pair(15, static_cast<int32_t>(c.announced)))
             << static_cast<int>(c.kind);
     }
@@ -693,11 +694,11 @@ TEST_F(SelectionPropertiesTest, TheSelectionIsAnnouncedByItsKind)
     SetUp();
     AddText(TextKind::EllipticalArc, 200.0f, 150.0f, true);
     AddText(TextKind::Simple, 100.0f, 100.0f, true);
-    view()->BroadcastSelectionKind(CanvasCommand::ObjectInserted);
+    view->BroadcastSelectionKind(CanvasCommand::ObjectInserted);
     EXPECT_EQ(LastAnnouncement(), std::make_pair(16, static_cast<int32_t>(SelectionKind::MultiSelection)));
 
     SetUp();
-    view()->BroadcastSelectionKind(CanvasCommand::SelectionChanged);
+    view->BroadcastSelectionKind(CanvasCommand::SelectionChanged);
     EXPECT_EQ(LastAnnouncement(), std::make_pair(15, static_cast<int32_t>(SelectionKind::Canvas)));
 }
 

@@ -405,6 +405,39 @@ TEST(GraphicObjectTest, TransparencyFollowsTheFinalBitmapInsideTheFrame)
     EXPECT_TRUE(object.IsTransparentAt(105, 110, frame)) << "no final bitmap";
 }
 
+TEST(GraphicObjectTest, VisibleBoundsHoldEveryPointThatIsNotTransparent)
+{
+    ProbeObject object(ObjectType::Image, 40, 20);
+    object.SetBase(ProbeObject::Pattern::LeftRight, 0xFF0000FFu, 0x00000000u);
+    Page page;
+    ASSERT_TRUE(object.Draw(page.graphics));
+    // Upright, and turned a quarter with the frame twice the bitmap's size.
+    const Vector2 upright[4] = {Vector2(100, 100), Vector2(140, 100), Vector2(140, 120), Vector2(100, 120)};
+    const Vector2 turned[4] = {Vector2(300, 100), Vector2(300, 180), Vector2(260, 180), Vector2(260, 100)};
+    for (const Vector2* frame : {upright, turned}) {
+        BoundsF bounds;
+        ASSERT_TRUE(object.GetVisibleBounds(frame, bounds));
+        int visible = 0;
+        for (int32_t y = 90; y <= 190; ++y) {
+            for (int32_t x = 90; x <= 310; ++x) {
+                if (object.IsTransparentAt(x, y, frame))
+                    continue;
+                ++visible;
+                EXPECT_TRUE(bounds.Contains(Vector2(static_cast<float>(x), static_cast<float>(y)))) << x << "," << y;
+            }
+        }
+        EXPECT_GT(visible, 0);
+        // The transparent half lies outside, but for the point of margin.
+        EXPECT_LT(bounds.Width() * bounds.Height(), 0.65f * (frame == upright ? 800.0f : 3200.0f));
+    }
+
+    object.SetBase(0x00000000u);
+    object.ResetCaches();
+    ASSERT_TRUE(object.Draw(page.graphics));
+    BoundsF bounds;
+    EXPECT_FALSE(object.GetVisibleBounds(upright, bounds)) << "fully transparent";
+}
+
 TEST(GraphicObjectTest, TextObjectsAreProbedInsideTheirMargin)
 {
     // A text's content starts 16 pixels into its bitmaps.

@@ -147,6 +147,41 @@ TEST(GroupObject, AssignCopiesEveryChildOrFails)
     EXPECT_FALSE(target.Assign(image));
 }
 
+TEST(GroupObject, ResizedGroupFillsLikeAFreshCopyOfIt)
+{
+    // A fresh copy stands for the group as saved and opened again: its fill
+    // is built for the frame it has now.
+    GroupObject group;
+    AddSideBySide(group);
+    BrushRecord& brush = group.Record().brush;
+    brush.kind = static_cast<int32_t>(BrushKind::LinearGradient);
+    brush.mode = 1;
+    brush.cycles = 1.0f;
+    brush.angle = 0.0f;
+    brush.color1 = 0xFF00FF00u;
+    brush.color2 = 0xFFFFFF00u;
+    ASSERT_TRUE(group.PrepareIfNeeded());
+
+    group.Record().scaleX = 3.0f;
+    group.MarkDirty(DirtyFlag::Size);
+    ASSERT_TRUE(group.PrepareIfNeeded());
+    std::unique_ptr<GraphicObject> fresh = group.Clone();
+    ASSERT_NE(nullptr, fresh);
+    ASSERT_TRUE(fresh->PrepareIfNeeded());
+
+    Gdiplus::Bitmap* resized = group.GetFinalBitmap();
+    Gdiplus::Bitmap* copied = fresh->GetFinalBitmap();
+    ASSERT_NE(nullptr, resized);
+    ASSERT_NE(nullptr, copied);
+    ASSERT_EQ(copied->GetWidth(), resized->GetWidth());
+    ASSERT_EQ(copied->GetHeight(), resized->GetHeight());
+    int differing = 0;
+    for (UINT y = 0; y < resized->GetHeight(); ++y)
+        for (UINT x = 0; x < resized->GetWidth(); ++x)
+            differing += PixelAt(resized, x, y) != PixelAt(copied, x, y);
+    EXPECT_EQ(0, differing);
+}
+
 using GroupObjectFiles = DocumentFolder;
 
 TEST_F(GroupObjectFiles, ChildrenTravelInTheDocumentWithTheirNames)

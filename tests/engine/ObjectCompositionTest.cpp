@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "AdjustmentMatrix.h"
+#include "Angles.h"
 #include "BitmapLock.h"
 #include "FillBrushes.h"
 #include "PluginRenderHook.h"
@@ -223,7 +224,7 @@ TEST(ObjectCompositionTest, RadialBlendStopsFollowTheSine)
 
     ASSERT_TRUE(FillBrushes::RadialBlend(0.25f, positions, factors));
     ASSERT_EQ(positions.GetCount(), 4);
-    EXPECT_NEAR(factors[3], (std::sin(0.25f * 3.1415927f) + 1.0f) / 2.0f, 1e-6f);
+    EXPECT_NEAR(factors[3], (std::sin(0.25f * PiFloat) + 1.0f) / 2.0f, 1e-6f);
 }
 
 TEST(ObjectCompositionTest, GradientNumbersStayUsableForAnyStoredCycles)

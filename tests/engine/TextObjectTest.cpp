@@ -356,6 +356,23 @@ TEST_F(TextObjectTest, AScaleChangeKeepsTheOutline)
               object->GetFinalBitmap()->GetWidth());
 }
 
+TEST_F(TextObjectTest, AnOutlineLaidOutAheadIsNotTracedAgain)
+{
+    // As the canvas lays out a new text: the outline first, then the bitmaps.
+    // The record is changed behind the object's back, unmarked, so a second
+    // trace would show in the bounds.
+    std::unique_ptr<TextObject> object = MakeText(L"Traced once", TextKind::Simple);
+    object->GetTextRecord().SetParam(1, 40.0f);
+    ASSERT_TRUE(object->BuildBasePath());
+    ASSERT_TRUE(object->RebuildPaths(false, true, true));
+    const float width = object->GetFinalBounds().Width();
+    object->GetTextRecord().SetText(L"T");
+    ASSERT_TRUE(object->PrepareIfNeeded());
+    EXPECT_FLOAT_EQ(width, object->GetFinalBounds().Width());
+    ASSERT_NE(nullptr, object->GetFinalBitmap());
+    EXPECT_EQ(static_cast<UINT>(std::floor(width)) + 1, object->GetFinalBitmap()->GetWidth());
+}
+
 TEST_F(TextObjectTest, EmptyOutlinesGiveEmptyTransparentObjects)
 {
     const float noBounds[4] = {0, 0, 0, 0};

@@ -27,7 +27,7 @@ TEST(FileHandle, WritesReadsAndSeeks)
     ASSERT_EQ(file.Create(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0), FileResult::Ok);
     EXPECT_EQ(file.Write("hello world", 11), 11);
     EXPECT_EQ(file.Flush(), FileResult::Ok);
-    EXPECT_EQ(file.GetSize(), 11u);
+    EXPECT_EQ(file.GetSize(), 11);
     EXPECT_EQ(file.Seek(-5, FILE_END), 6u);
 
     char buffer[16] = {};
@@ -42,7 +42,26 @@ TEST(FileHandle, WritesReadsAndSeeks)
     EXPECT_EQ(file.Close(), FileResult::Failed);
 
     ASSERT_EQ(file.Open(path.c_str(), GENERIC_READ, FILE_SHARE_READ), FileResult::Ok);
-    EXPECT_EQ(file.GetSize(), 11u);
+    EXPECT_EQ(file.GetSize(), 11);
+}
+
+TEST(FileHandle, SizeBeyondFourGigabytesIsWhole)
+{
+    TempFolder folder;
+    ASSERT_TRUE(folder.IsReady());
+    const std::string path = folder.PathOf("large.bin");
+    // Moving the end past 4 GiB writes nothing on a file system with holes.
+    HANDLE raw = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, raw);
+    LARGE_INTEGER end;
+    end.QuadPart = 0x10000000Bll;
+    const bool grown = SetFilePointerEx(raw, end, nullptr, FILE_BEGIN) && SetEndOfFile(raw);
+    CloseHandle(raw);
+    ASSERT_TRUE(grown);
+
+    FileHandle file;
+    ASSERT_EQ(file.Open(path.c_str(), GENERIC_READ, FILE_SHARE_READ), FileResult::Ok);
+    EXPECT_EQ(file.GetSize(), 0x10000000Bll);
 }
 
 TEST(FileHandle, ClosedObjectRefusesEverything)
@@ -52,7 +71,7 @@ TEST(FileHandle, ClosedObjectRefusesEverything)
     EXPECT_EQ(file.Write("x", 1), FileIoFailed);
     EXPECT_EQ(file.Read(buffer, sizeof buffer), FileIoFailed);
     EXPECT_EQ(file.Seek(0, FILE_BEGIN), INVALID_SET_FILE_POINTER);
-    EXPECT_EQ(file.GetSize(), INVALID_FILE_SIZE);
+    EXPECT_EQ(file.GetSize(), FileSizeFailed);
     EXPECT_EQ(file.Flush(), FileResult::Failed);
     EXPECT_EQ(file.Lock(0, 1), FileResult::Failed);
     EXPECT_EQ(file.Unlock(0, 1), FileResult::Failed);
@@ -77,7 +96,7 @@ TEST(FileHandle, OpenObjectKeepsItsFile)
     EXPECT_EQ(FileHandle::Exists(second.c_str()), FileAnswer::No);
     FileHandle reader;
     ASSERT_EQ(reader.Open(first.c_str(), GENERIC_READ, 0), FileResult::Ok);
-    EXPECT_EQ(reader.GetSize(), 3u);
+    EXPECT_EQ(reader.GetSize(), 3);
 }
 
 TEST(FileHandle, OpenOfMissingFileFails)

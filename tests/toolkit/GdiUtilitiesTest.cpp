@@ -1,4 +1,5 @@
 #include "DrawContext.h"
+#include "FixtureTheme.h"
 #include "GdiObject.h"
 #include "GdiUtilities.h"
 #include "MemoryDC.h"
@@ -64,16 +65,16 @@ SolidBorderImages MakeBorder()
         SIZE size;
         COLORREF color;
     } parts[] = {
-        {DialogBorderImage::Top, {30, 5}, RGB(255, 0, 0)},
-        {DialogBorderImage::Left, {5, 30}, RGB(0, 255, 0)},
-        {DialogBorderImage::Right, {5, 30}, RGB(0, 0, 255)},
-        {DialogBorderImage::Bottom, {30, 5}, RGB(255, 255, 0)},
-        {DialogBorderImage::LeftTop, {8, 8}, RGB(10, 10, 10)},
-        {DialogBorderImage::RightTop, {8, 8}, RGB(20, 20, 20)},
-        {DialogBorderImage::RightBottom, {8, 8}, RGB(30, 30, 30)},
-        {DialogBorderImage::LeftBottom, {8, 8}, RGB(40, 40, 40)},
-        {DialogBorderImage::PanelLeftTop, {8, 8}, RGB(50, 50, 50)},
-        {DialogBorderImage::PanelRightTop, {8, 8}, RGB(60, 60, 60)},
+        {ThemeImage::WpTop, {30, 5}, RGB(255, 0, 0)},
+        {ThemeImage::WpLeft, {5, 30}, RGB(0, 255, 0)},
+        {ThemeImage::WpRight, {5, 30}, RGB(0, 0, 255)},
+        {ThemeImage::WpBottom, {30, 5}, RGB(255, 255, 0)},
+        {ThemeImage::WpLeftTop, {8, 8}, RGB(10, 10, 10)},
+        {ThemeImage::WpRightTop, {8, 8}, RGB(20, 20, 20)},
+        {ThemeImage::WpRightBottom, {8, 8}, RGB(30, 30, 30)},
+        {ThemeImage::WpLeftBottom, {8, 8}, RGB(40, 40, 40)},
+        {ThemeImage::PnLeftTop, {8, 8}, RGB(50, 50, 50)},
+        {ThemeImage::PnRightTop, {8, 8}, RGB(60, 60, 60)},
     };
     for (const auto& part : parts) {
         images.sizes[part.image] = part.size;
@@ -183,33 +184,33 @@ TEST(DialogBackground, BorderTilesFollowEachOtherAndTheCornersSitOnTop)
         byImage[tile.image].push_back(POINT{tile.x, tile.y});
 
     const std::vector<int> topX{0, 30, 60, 90};
-    ASSERT_EQ(topX.size(), byImage[DialogBorderImage::Top].size());
+    ASSERT_EQ(topX.size(), byImage[ThemeImage::WpTop].size());
     for (size_t i = 0; i < topX.size(); ++i) {
-        EXPECT_EQ(topX[i], byImage[DialogBorderImage::Top][i].x);
-        EXPECT_EQ(0, byImage[DialogBorderImage::Top][i].y);
-        EXPECT_EQ(65, byImage[DialogBorderImage::Bottom][i].y);
+        EXPECT_EQ(topX[i], byImage[ThemeImage::WpTop][i].x);
+        EXPECT_EQ(0, byImage[ThemeImage::WpTop][i].y);
+        EXPECT_EQ(65, byImage[ThemeImage::WpBottom][i].y);
     }
-    ASSERT_EQ(3u, byImage[DialogBorderImage::Right].size());
-    EXPECT_EQ(95, byImage[DialogBorderImage::Right][2].x);
-    EXPECT_EQ(60, byImage[DialogBorderImage::Right][2].y);
-    EXPECT_EQ(92, byImage[DialogBorderImage::RightBottom][0].x);
-    EXPECT_EQ(62, byImage[DialogBorderImage::RightBottom][0].y);
+    ASSERT_EQ(3u, byImage[ThemeImage::WpRight].size());
+    EXPECT_EQ(95, byImage[ThemeImage::WpRight][2].x);
+    EXPECT_EQ(60, byImage[ThemeImage::WpRight][2].y);
+    EXPECT_EQ(92, byImage[ThemeImage::WpRightBottom][0].x);
+    EXPECT_EQ(62, byImage[ThemeImage::WpRightBottom][0].y);
     // The corners are drawn last.
-    EXPECT_EQ(DialogBorderImage::LeftBottom, tiles.back().image);
-    EXPECT_EQ(0u, byImage.count(DialogBorderImage::PanelLeftTop));
+    EXPECT_EQ(ThemeImage::WpLeftBottom, tiles.back().image);
+    EXPECT_EQ(0u, byImage.count(ThemeImage::PnLeftTop));
 }
 
 TEST(DialogBackground, AnEmptyImageIsNotTiled)
 {
     SolidBorderImages images = MakeBorder();
-    images.sizes[DialogBorderImage::Top] = SIZE{0, 5};
-    images.sizes[DialogBorderImage::Left] = SIZE{5, 0};
-    images.sizes.erase(DialogBorderImage::LeftTop);
+    images.sizes[ThemeImage::WpTop] = SIZE{0, 5};
+    images.sizes[ThemeImage::WpLeft] = SIZE{5, 0};
+    images.sizes.erase(ThemeImage::WpLeftTop);
     const std::vector<BorderTile> tiles = LayoutDialogBorder(RECT{0, 0, 100, 70}, 0, images);
     for (const BorderTile& tile : tiles) {
-        EXPECT_NE(DialogBorderImage::Top, tile.image);
-        EXPECT_NE(DialogBorderImage::Left, tile.image);
-        EXPECT_NE(DialogBorderImage::LeftTop, tile.image);
+        EXPECT_NE(ThemeImage::WpTop, tile.image);
+        EXPECT_NE(ThemeImage::WpLeft, tile.image);
+        EXPECT_NE(ThemeImage::WpLeftTop, tile.image);
     }
     EXPECT_FALSE(tiles.empty());
     // Nothing at all in the theme: only fill and grid, and no hang.
@@ -264,6 +265,23 @@ TEST(DialogBackground, AnEmptyThemeStillPaintsFillAndGrid)
     PaintDialogBackground(&window, &context, 0, nullptr);
     EXPECT_EQ(theme.drawParentBack, canvas.At(0, 0));
     EXPECT_EQ(theme.drawParentBack, canvas.At(59, 49));
+}
+
+TEST(DialogBackground, WithoutASourceTheThemesBorderImagesAreDrawn)
+{
+    FixtureTheme fixture;
+    ASSERT_TRUE(fixture.WriteSolidBitmap("wp_top.bmp", 10, 3, RGB(255, 0, 0)));
+    ASSERT_TRUE(fixture.WriteSolidBitmap("pn_left_top.bmp", 4, 4, RGB(0, 0, 255)));
+    ASSERT_TRUE(fixture.WriteSolidBitmap("wp_left_top.bmp", 4, 4, RGB(0, 255, 0)));
+    fixture.Load();
+    TestWindow window(60, 50);
+    PixelCanvas canvas(60, 50, RGB(1, 2, 3));
+    DrawContext context(canvas.Get());
+    PaintDialogBackground(&window, &context, 1, nullptr);
+    EXPECT_EQ(RGB(255, 0, 0), canvas.At(30, 1));
+    EXPECT_EQ(RGB(255, 0, 0), canvas.At(59, 2));
+    EXPECT_EQ(RGB(0, 0, 255), canvas.At(1, 1));
+    EXPECT_EQ(theme.drawParentBack, canvas.At(30, 49));
 }
 
 TEST(RollAnimation, StepsAreAFifteenthOfTheHeightAtLeastFive)

@@ -42,6 +42,22 @@ void Click(UIWnd& window, int x, int y)
     SendMouse(window, WM_LBUTTONUP, x, y);
 }
 
+void PlaceCursor(UIWnd& window, int x, int y)
+{
+    POINT point{x, y};
+    ClientToScreen(window.hwnd, &point);
+    SetCursorPos(point.x, point.y);
+}
+
+int CreateChild(UIWnd& control, UIWnd& parent, const RECT& rect, int style)
+{
+    if (!control.Create(&parent, nullptr, style))
+        return 0;
+    control.Move(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, 1);
+    PumpPendingMessages();
+    return 1;
+}
+
 void Tick(UIWnd& window, UINT_PTR timer)
 {
     SendMessageA(window.hwnd, WM_TIMER, timer, 0);

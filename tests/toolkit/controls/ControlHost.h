@@ -31,10 +31,22 @@ public:
     std::vector<Notification> notifications;
 };
 
+// Rectangles compare by their edges in the controls' tests.
+inline bool operator==(const RECT& a, const RECT& b)
+{
+    return EqualRect(&a, &b) != 0;
+}
+
 // A mouse message to a window, at a point of its client area.
 void SendMouse(UIWnd& window, UINT message, int x, int y, WPARAM keys = 0);
 // A click (press and release) at a point.
 void Click(UIWnd& window, int x, int y);
+// Puts the mouse cursor over a point of the window's client area: timer
+// ticks read where the cursor is.
+void PlaceCursor(UIWnd& window, int x, int y);
+// Creates the control's window as a child of the parent (style -1 when
+// asked) at a rectangle of the parent's client area; 1 when it exists.
+int CreateChild(UIWnd& control, UIWnd& parent, const RECT& rect, int style = WS_CHILD | WS_VISIBLE);
 // A timer tick, as the system would send it.
 void Tick(UIWnd& window, UINT_PTR timer);
 

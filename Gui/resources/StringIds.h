@@ -1,0 +1,24 @@
+#pragma once
+// Ids of the editor's texts in Strings.rc.
+
+// The names of the object kinds.
+#define IDS_KIND_IMAGE 1600
+#define IDS_KIND_SIMPLE_TEXT 1601
+#define IDS_KIND_PROJECTIVE_TEXT 1602
+#define IDS_KIND_CIRCULAR_TEXT 1603
+#define IDS_KIND_CONCAVE_TEXT 1604
+#define IDS_KIND_WAVE_TEXT 1605
+#define IDS_KIND_GROUP 1606
+#define IDS_KIND_CANVAS 1607
+#define IDS_KIND_SHAPE 1608
+#define IDS_KIND_MULTI_SELECTION 1609
+
+#define IDS_CANNOT_LOAD_FILE 1745
+
+// The canvas's context menu.
+#define IDS_MENU_CUT 2600
+#define IDS_MENU_COPY 2601
+#define IDS_MENU_PASTE 2602
+#define IDS_MENU_DELETE 2603
+#define IDS_MENU_UNDO 2604
+#define IDS_MENU_REDO 2605

@@ -1,0 +1,192 @@
+#include "SkinImage.h"
+
+#include "FileFunctions.h"
+#include "GdiObject.h"
+#include "SystemUtilities.h"
+#include "ThemeResources.h"
+
+namespace {
+
+// The byte positions of a 32-bit ARGB pixel.
+constexpr int AlphaShift = 24;
+constexpr int RedShift = 16;
+constexpr int GreenShift = 8;
+constexpr int BlueShift = 0;
+constexpr Gdiplus::ARGB AlphaMask = 0xFF000000u;
+
+COLORREF ColorOf(Gdiplus::ARGB pixel)
+{
+    return RGB((pixel >> RedShift) & 0xFF, (pixel >> GreenShift) & 0xFF,
+               (pixel >> BlueShift) & 0xFF);
+}
+
+Gdiplus::ARGB WithAlpha(Gdiplus::ARGB pixel, BYTE alpha)
+{
+    return (pixel & ~AlphaMask) | (static_cast<Gdiplus::ARGB>(alpha) << AlphaShift);
+}
+
+// The picture as 32-bit ARGB, independent of its file (GDI+ keeps a file it
+// decodes open for as long as the bitmap lives).
+std::unique_ptr<Gdiplus::Bitmap> LoadArgbBitmap(const char* path)
+{
+    std::unique_ptr<Gdiplus::Bitmap> decoded(Gdiplus::Bitmap::FromFile(ToWide(path), FALSE));
+    if (!decoded || decoded->GetLastStatus() != Gdiplus::Ok)
+        return nullptr;
+    const INT width = static_cast<INT>(decoded->GetWidth());
+    const INT height = static_cast<INT>(decoded->GetHeight());
+    if (width <= 0 || height <= 0)
+        return nullptr;
+    std::unique_ptr<Gdiplus::Bitmap> copy(decoded->Clone(0, 0, width, height, PixelFormat32bppARGB));
+    if (!copy || copy->GetLastStatus() != Gdiplus::Ok)
+        return nullptr;
+    return copy;
+}
+
+} // namespace
+
+SkinImage::SkinImage(const char* file, ColorKeyMode keyMode, COLORREF key)
+{
+    Load(file, keyMode, key);
+}
+
+SkinImage::SkinImage(SkinDrawMode mode, const char* file, ColorKeyMode keyMode, COLORREF key) : drawMode_(mode)
+{
+    Load(file, mode == SkinDrawMode::Opaque ? ColorKeyMode::None : keyMode, key);
+}
+
+SkinImage::~SkinImage() = default;
+
+void SkinImage::Clear()
+{
+    bitmap_.reset();
+    keyColor_ = NoColor;
+}
+
+int SkinImage::Load(const char* file, ColorKeyMode keyMode, COLORREF key)
+{
+    Clear();
+    char path[MAX_PATH];
+    if (!file || !GetThemeFilePath(file, path) || FileExists(path) != FileAnswer::Yes)
+        return 0;
+    bitmap_ = LoadArgbBitmap(path);
+    if (!bitmap_)
+        return 0;
+    if (keyMode == ColorKeyMode::ThemeKey)
+        MakeKeyTransparent(theme.keyColor);
+    else if (keyMode == ColorKeyMode::Custom)
+        MakeKeyTransparent(key);
+    return 1;
+}
+
+template <typename Change>
+int SkinImage::ChangePixels(Change change)
+{
+    if (!bitmap_)
+        return 0;
+    const Gdiplus::Rect whole(0, 0, static_cast<INT>(bitmap_->GetWidth()), static_cast<INT>(bitmap_->GetHeight()));
+    Gdiplus::BitmapData data{};
+    if (bitmap_->LockBits(&whole, Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeWrite, PixelFormat32bppARGB,
+                          &data) != Gdiplus::Ok)
+        return 0;
+    int changed = 0;
+    for (UINT y = 0; y < data.Height; ++y) {
+        auto* row = reinterpret_cast<Gdiplus::ARGB*>(static_cast<BYTE*>(data.Scan0) + y * data.Stride);
+        for (UINT x = 0; x < data.Width; ++x) {
+            const Gdiplus::ARGB changedPixel = change(row[x]);
+            if (changedPixel != row[x]) {
+                row[x] = changedPixel;
+                changed = 1;
+            }
+        }
+    }
+    bitmap_->UnlockBits(&data);
+    return changed;
+}
+
+int SkinImage::MakeKeyTransparent(COLORREF key)
+{
+    const int changed = ChangePixels([key](Gdiplus::ARGB pixel) {
+        return ColorOf(pixel) == key ? WithAlpha(pixel, 0) : pixel;
+    });
+    keyColor_ = key;
+    return changed;
+}
+
+int SkinImage::SetAlpha(BYTE alpha)
+{
+    const COLORREF key = keyColor_;
+    return ChangePixels([key, alpha](Gdiplus::ARGB pixel) {
+        return ColorOf(pixel) == key ? pixel : WithAlpha(pixel, alpha);
+    });
+}
+
+int SkinImage::MakeGrayscale()
+{
+    const COLORREF key = keyColor_;
+    return ChangePixels([key](Gdiplus::ARGB pixel) {
+        const COLORREF color = ColorOf(pixel);
+        if (color == key)
+            return pixel;
+        // Integer weights in hundredths give the truncated 0.30 R + 0.59 G + 0.11 B.
+        const auto grey = static_cast<Gdiplus::ARGB>(
+            (30 * GetRValue(color) + 59 * GetGValue(color) + 11 * GetBValue(color)) / 100);
+        return (pixel & AlphaMask) | (grey << RedShift) |
+               (grey << GreenShift) | (grey << BlueShift);
+    });
+}
+
+int SkinImage::Draw(HDC dc, int x, int y, int width, int height) const
+{
+    if (!bitmap_ || !dc)
+        return 0;
+    if (width == -1)
+        width = GetWidth();
+    if (height == -1)
+        height = GetHeight();
+    return drawMode_ == SkinDrawMode::Opaque ? DrawOpaque(dc, x, y, width, height)
+                                             : DrawBlended(dc, x, y, width, height);
+}
+
+int SkinImage::DrawInRect(HDC dc, const RECT* rect) const
+{
+    if (!rect)
+        return 0;
+    return Draw(dc, rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top);
+}
+
+int SkinImage::DrawBlended(HDC dc, int x, int y, int width, int height) const
+{
+    Gdiplus::Graphics graphics(dc);
+    if (graphics.GetLastStatus() != Gdiplus::Ok)
+        return 0;
+    // Interpolation near the edges samples beyond the picture: mirroring it
+    // there keeps a stretched piece solid to its ends instead of fading out.
+    Gdiplus::ImageAttributes attributes;
+    attributes.SetWrapMode(Gdiplus::WrapModeTileFlipXY);
+    const INT sourceWidth = static_cast<INT>(bitmap_->GetWidth());
+    const INT sourceHeight = static_cast<INT>(bitmap_->GetHeight());
+    return graphics.DrawImage(bitmap_.get(), Gdiplus::Rect(x, y, width, height), 0, 0, sourceWidth, sourceHeight,
+                              Gdiplus::UnitPixel, &attributes) == Gdiplus::Ok
+               ? 1
+               : 0;
+}
+
+int SkinImage::DrawOpaque(HDC dc, int x, int y, int width, int height) const
+{
+    HBITMAP converted = nullptr;
+    if (bitmap_->GetHBITMAP(Gdiplus::Color(255, 0, 0, 0), &converted) != Gdiplus::Ok || !converted)
+        return 0;
+    const GdiBitmap owned(converted);
+    const RECT target{x, y, x + width, y + height};
+    return StretchBitmap(dc, owned.Get(), &target) ? 1 : 0;
+}
+
+int SkinImage::GetWidth() const
+{
+    return bitmap_ ? static_cast<int>(bitmap_->GetWidth()) : 0;
+}
+
+int SkinImage::GetHeight() const
+{
+    return bitmap_ ? static_cast<int>(bitmap_->GetHeight()) : 0;
+}

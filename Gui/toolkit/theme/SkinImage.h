@@ -1,0 +1,81 @@
+#pragma once
+#include <windows.h>
+#include <gdiplus.h>
+
+#include "GdiUtilities.h"
+
+#include <memory>
+
+// How a skin image is drawn.
+enum class SkinDrawMode : int
+{
+    // GDI+ DrawImage with the picture's alpha.
+    Blend = 1,
+    // A GDI bitmap over black copied with StretchBlt: alpha is lost.
+    Opaque = 2,
+};
+
+// Which colour loading makes transparent.
+enum class ColorKeyMode : int
+{
+    None = 1,
+    // The theme's key colour, ThemeResources::keyColor.
+    ThemeKey = 2,
+    // The key colour the caller gives.
+    Custom = 3,
+};
+
+// One picture of the skin, loaded from the theme folder. Pixels are compared
+// by red, green and blue only; NoColor as a key matches no pixel. An empty
+// image (nothing loaded) draws nothing and has size 0 x 0. GDI+ must run for
+// as long as the image holds a picture.
+class SkinImage
+{
+public:
+    SkinImage() = default;
+    SkinImage(const char* file, ColorKeyMode keyMode, COLORREF key);
+    // An Opaque image is loaded without a key whatever the arguments say.
+    SkinImage(SkinDrawMode mode, const char* file, ColorKeyMode keyMode, COLORREF key);
+    ~SkinImage();
+    SkinImage(const SkinImage&) = delete;
+    SkinImage& operator=(const SkinImage&) = delete;
+
+    // Replaces the picture by the file of that name in the theme folder
+    // ("UI\Theme\Tn\" below the program folder; never the current folder) and
+    // makes the key colour transparent. 1 when a picture was loaded; 0 leaves
+    // the image empty.
+    int Load(const char* file, ColorKeyMode keyMode, COLORREF key);
+
+    // Every pixel of the key's colour gets alpha 0; the key is kept for the
+    // passes below even when nothing matched. 1 when a pixel changed.
+    int MakeKeyTransparent(COLORREF key);
+    // Every pixel not of the key's colour gets the alpha. 1 when a pixel changed.
+    int SetAlpha(BYTE alpha);
+    // Every pixel not of the key's colour turns grey (0.30 R + 0.59 G +
+    // 0.11 B, truncated), alpha kept. 1 when a pixel changed.
+    int MakeGrayscale();
+
+    // -1 as width or height takes the picture's own. 1 when drawn; 0 when
+    // empty or drawing failed.
+    int Draw(HDC dc, int x, int y, int width = -1, int height = -1) const;
+    int DrawInRect(HDC dc, const RECT* rect) const;
+
+    int GetWidth() const;
+    int GetHeight() const;
+    bool IsLoaded() const { return bitmap_ != nullptr; }
+    SkinDrawMode GetDrawMode() const { return drawMode_; }
+    COLORREF GetKeyColor() const { return keyColor_; }
+
+private:
+    void Clear();
+    // Calls change(pixel) for every pixel (32-bit ARGB) and writes the
+    // changed ones back; 1 when any changed.
+    template <typename Change>
+    int ChangePixels(Change change);
+    int DrawBlended(HDC dc, int x, int y, int width, int height) const;
+    int DrawOpaque(HDC dc, int x, int y, int width, int height) const;
+
+    std::unique_ptr<Gdiplus::Bitmap> bitmap_;
+    COLORREF keyColor_ = NoColor;
+    SkinDrawMode drawMode_ = SkinDrawMode::Blend;
+};
