@@ -267,20 +267,29 @@ TEST_F(HostileDocuments, EveryObjectReadCountsItsPixelsAndReadingStopsBeyondTheB
     CountingSource counting(bytes, MaxDocumentPixels);
     ASSERT_TRUE(read(whole, counting));
     ASSERT_EQ(3, whole.objects.GetCount());
-    const auto* children = &static_cast<GroupObject*>(whole.objects.GetAt(2))->Children();
-    const std::vector<int64_t> held = {whole.objects.GetAt(0)->HeldPixels(), whole.objects.GetAt(1)->HeldPixels(),
-                                       children->GetAt(0)->HeldPixels(), children->GetAt(1)->HeldPixels(),
-                                       whole.objects.GetAt(2)->HeldPixels()};
-    EXPECT_EQ(held, counting.spends);
+    const std::vector<int64_t>& spent = counting.spends;
+    ASSERT_EQ(5u, spent.size());
+    EXPECT_EQ(whole.objects.GetAt(0)->HeldPixels(), spent[0]);
+    EXPECT_EQ(whole.objects.GetAt(1)->HeldPixels(), spent[1]);
+    EXPECT_EQ(whole.objects.GetAt(2)->HeldPixels(), spent[4]);
     // A picture holds at least its picture, its base and final bitmaps; a
     // shadow adds its own.
-    EXPECT_LE(1 + 2 * 100 * 50, held[0]);
-    EXPECT_LE(1 + 2 * 10 * 10 + (10 + 4 * 3) * (10 + 4 * 3), held[1]);
-    EXPECT_LT(0, held[4]);
+    EXPECT_LE(1 + 2 * 100 * 50, spent[0]);
+    EXPECT_LE(1 + 2 * 10 * 10 + (10 + 4 * 3) * (10 + 4 * 3), spent[1]);
+    // The children count what they held prepared, while the group drew them
+    // into its own bitmap: they let their bitmaps go afterwards, but that was
+    // the reading's peak.
+    const ObjectList& children = static_cast<GroupObject*>(whole.objects.GetAt(2))->Children();
+    EXPECT_LE(1 + 2 * 20 * 20, spent[2]);
+    EXPECT_LE(1 + 2 * 30 * 30, spent[3]);
+    EXPECT_LT(children.GetAt(0)->HeldPixels(), spent[2]);
+    EXPECT_LT(children.GetAt(1)->HeldPixels(), spent[3]);
+    // The group's own bitmap covers both children (-10 .. 65 each way).
+    EXPECT_LE(75 * 75, spent[4]);
 
     // Beyond the budget, reading stops at the object that exceeds it.
     Document cut;
-    CountingSource tight(bytes, held[0] + held[1] + held[2] - 1);
+    CountingSource tight(bytes, spent[0] + spent[1] + spent[2] - 1);
     EXPECT_FALSE(read(cut, tight));
     EXPECT_EQ(3u, tight.spends.size());
 }
