@@ -25,9 +25,10 @@ protected:
     bool IsModified() const { return SendCanvasCommand(CanvasCommand::QueryModified, 0) != 0; }
     std::string Title() const { return WindowText(frame.hwnd); }
 
-    // Opens the logo at path with nothing unsaved before it.
+    // Opens the logo at path, giving up any changes of the open one.
     void OpenUnchanged(const std::string& path)
     {
+        answer = IDNO;
         chosenFile = path;
         Send(ID_FILE_OPEN);
         ASSERT_STREQ(path.c_str(), documentPath);
