@@ -150,6 +150,13 @@ LRESULT AppHostWindow::OnSize(WindowMessage* msg)
     return 0;
 }
 
+LRESULT AppHostWindow::OnNcPaint(WindowMessage* msg)
+{
+    DefaultProc(msg);
+    DrawFrame();
+    return 0;
+}
+
 LRESULT AppHostWindow::OnCommand(WindowMessage* msg)
 {
     switch (LOWORD(msg->wParam)) {

@@ -33,6 +33,8 @@ public:
     LRESULT OnCreate(WindowMessage* msg) override;
     LRESULT OnCreated(WindowMessage* msg) override;
     LRESULT OnSize(WindowMessage* msg) override;
+    // The system paints the plain menu bar, the frame is painted over it.
+    LRESULT OnNcPaint(WindowMessage* msg) override;
     LRESULT OnCommand(WindowMessage* msg) override;
 
     // Opens the command line's file when it exists; false otherwise.
