@@ -8,7 +8,6 @@
 #include "SelectionProperties.h"
 #include "ShellRefresh.h"
 #include "ThemeResources.h"
-#include "UIWindowCanvasInfoBar.h"
 #include "UIWindowDockToolBar.h"
 
 #include <vector>
@@ -177,20 +176,4 @@ TEST_F(CanvasWorkspaceTest, TheShellServesTheCanvasScrollBarsAndDrawsTheRulers)
     EXPECT_EQ(viewRect.left, 0) << "without rulers the view starts at the shell's corner";
     EXPECT_EQ(viewRect.top, 0);
     canvasRulersVisible = 1;
-}
-
-TEST_F(CanvasWorkspaceTest, TheInfoBarShowsTheStatusTextWhenRefreshed)
-{
-    OpenPage();
-    UIWindowCanvasInfoBar bar;
-    ASSERT_EQ(1, bar.Create(frame, nullptr, WS_CHILD | WS_VISIBLE));
-    // Over the page, where the frame stand-in is surely on the screen.
-    bar.Move(0, 0, PageWidth, theme.bottomBarHeight, 1);
-    EXPECT_EQ(UIWindowCanvasInfoBar::GetInstance(), &bar);
-    ValidateRect(bar.hwnd, nullptr);
-    RefreshInfoText();
-    const int white = CountInRow(bar.hwnd, theme.bottomBarHeight / 2, 0, 300, 0xFFFFFF) +
-                      CountInRow(bar.hwnd, theme.bottomBarHeight / 2 + 1, 0, 300, 0xFFFFFF);
-    EXPECT_GT(white, 10) << "white text on the band";
-    bar.Destroy();
 }

@@ -91,6 +91,8 @@ TEST_F(FullScreenTest, EnteringCoversTheDesktopAndLeavingRestoresEveryPlace)
     EXPECT_EQ(Workspace().dockToolBar->gripSize, 3);
     for (EdgeZone zone : Zones)
         EXPECT_FALSE(PanelShows(zone)) << "no panel shows until the mouse rests at its edge";
+    EXPECT_EQ(FullScreenPluginOwner(), canvasView->hwnd) << "plug-in dialogs over the canvas";
+    EXPECT_EQ(FullScreenPluginSideBar(), edit.settingsSideBar.get()) << "and the settings side bar disabled";
 
     ToggleFullScreen();
     EXPECT_EQ(fullScreenActive, 0);
@@ -110,6 +112,8 @@ TEST_F(FullScreenTest, EnteringCoversTheDesktopAndLeavingRestoresEveryPlace)
     for (EdgeZone zone : Zones)
         EXPECT_EQ(GetEdgePanel(zone).hwnd, nullptr) << "the panels' windows are gone";
     EXPECT_NE(canvasView->zoom, 1.0f) << "fit to screen";
+    EXPECT_EQ(FullScreenPluginOwner(), frame->hwnd) << "plug-in dialogs over the main window again";
+    EXPECT_EQ(FullScreenPluginSideBar(), nullptr);
 }
 
 TEST_F(FullScreenTest, APanelSlidesInAfterARestAtItsEdgeAndGoesAfterThreeTicksAway)

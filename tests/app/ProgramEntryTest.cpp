@@ -216,12 +216,12 @@ TEST(Program, ShowsItsWindowWithTheTitleAndEndsWhenClosed)
     ASSERT_NE(INVALID_HANDLE_VALUE, picture);
     CloseHandle(picture);
 
-    RunningProgram program(folder.PathOf("Vantorel.exe"), "UIWindowApp");
+    RunningProgram program(folder.PathOf("Vantorel.exe"), "UIVantorelApp");
     ASSERT_NE(nullptr, program.Window());
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(abandoned.c_str()));
     char title[64] = {};
     GetWindowTextA(program.Window(), title, sizeof(title));
-    EXPECT_STREQ("Vantorel", title);
+    EXPECT_STREQ("Vantorel : Untitled", title);
     EXPECT_TRUE(IsWindowVisible(program.Window()));
     PostMessageA(program.Window(), WM_CLOSE, 0, 0);
     EXPECT_EQ(0, program.WaitForExit());

@@ -7,11 +7,6 @@
 
 namespace {
 
-bool SamePlace(const ChildPlacement& a, const ChildPlacement& b)
-{
-    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
-}
-
 std::string Describe(const RECT& r)
 {
     return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
@@ -41,9 +36,9 @@ TEST(EditPageLayout, SideBarsShrinkToTheirShareOfThePageAndTheWorkspaceTakesTheR
     }
 
     const EditPageColumns columns = LayOutEditPage(RECT{0, 0, 1200, 700}, 250, 130);
-    EXPECT_TRUE(SamePlace(columns.settings, {0, 0, 250, 700}));
-    EXPECT_TRUE(SamePlace(columns.library, {1070, 0, 130, 700}));
-    EXPECT_TRUE(SamePlace(columns.workspace, {256, 0, 808, 700})) << "6-pixel splitters on both sides";
+    EXPECT_EQ(columns.settings, (ChildPlacement{0, 0, 250, 700}));
+    EXPECT_EQ(columns.library, (ChildPlacement{1070, 0, 130, 700}));
+    EXPECT_EQ(columns.workspace, (ChildPlacement{256, 0, 808, 700})) << "6-pixel splitters on both sides";
 }
 
 TEST(EditPageLayout, SplitterDragsStopAtTheSideBarsLimits)
@@ -98,7 +93,7 @@ TEST(CanvasWorkspaceLayout, TheShellSitsBesideTheToolBarAtEachSide)
         {DockSide::Bottom, 420, 62, {15, 15, 770, 516}},
     };
     for (const Case& c : cases)
-        EXPECT_TRUE(SamePlace(PlaceCanvasShell(c.side, client, c.barWidth, c.barHeight), c.shell))
+        EXPECT_EQ(PlaceCanvasShell(c.side, client, c.barWidth, c.barHeight), c.shell)
             << static_cast<int>(c.side);
 }
 

@@ -42,15 +42,7 @@ constexpr int InfoTextWeight = FW_NORMAL;
 
 LOGFONTA RulerFont()
 {
-    LOGFONTA font{};
-    font.lfHeight = -9;
-    font.lfWeight = FW_NORMAL;
-    font.lfOutPrecision = OUT_STRING_PRECIS;
-    font.lfClipPrecision = CLIP_STROKE_PRECIS;
-    font.lfQuality = DRAFT_QUALITY;
-    font.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
-    lstrcpynA(font.lfFaceName, "Arial", LF_FACESIZE);
-    return font;
+    return MakeUIFontRecord("Arial", -9, FW_NORMAL);
 }
 
 const char* UnitName(int32_t unit)

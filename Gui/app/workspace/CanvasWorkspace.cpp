@@ -7,10 +7,12 @@
 #include "FullScreenMode.h"
 #include "GdiUtilities.h"
 #include "IniStore.h"
+#include "PluginRegistry.h"
 #include "SelectionProperties.h"
 #include "ShellRefresh.h"
 #include "StringIds.h"
 #include "ThemeResources.h"
+#include "UIVantorelApp.h"
 #include "UIWindowCanvasInfoBar.h"
 #include "UIWindowDockToolBar.h"
 #include "WorkspaceLayout.h"
@@ -116,8 +118,8 @@ void RefreshLiveInfoText()
             DrawContext context(shell);
             shell->DrawInfoText(&context);
         }
-    } else if (UIWindowCanvasInfoBar* bar = UIWindowCanvasInfoBar::GetInstance()) {
-        bar->Refresh();
+    } else if (UIVantorelApp* frame = GetMainFrame(); frame && frame->infoBar && frame->infoBar->hwnd) {
+        frame->infoBar->Refresh();
     }
 }
 
@@ -133,6 +135,8 @@ CanvasWorkspace::CanvasWorkspace()
     SetShellRefresher(ShellRefreshTarget::EditToolBar, RefreshLiveToolBar);
     SetShellRefresher(ShellRefreshTarget::CanvasShell, RefreshLiveShell);
     SetShellRefresher(ShellRefreshTarget::InfoText, RefreshLiveInfoText);
+    pluginRegistry.SetOwnerWindowSource(FullScreenPluginOwner);
+    pluginRegistry.SetSideBarSource(FullScreenPluginSideBar);
 }
 
 CanvasWorkspace::~CanvasWorkspace()
@@ -142,6 +146,8 @@ CanvasWorkspace::~CanvasWorkspace()
         for (ShellRefreshTarget target :
              {ShellRefreshTarget::EditToolBar, ShellRefreshTarget::CanvasShell, ShellRefreshTarget::InfoText})
             SetShellRefresher(target, nullptr);
+        pluginRegistry.SetOwnerWindowSource(nullptr);
+        pluginRegistry.SetSideBarSource(nullptr);
     }
     canvasShell.reset();
     dockToolBar.reset();
@@ -176,6 +182,13 @@ LRESULT CanvasWorkspace::OnCreate(WindowMessage*)
     dockToolBar->UpdateSeparatorImages(side, 1);
     dockToolBar->SetDockSide(side);
     UpdateToolbarState();
+    return 0;
+}
+
+LRESULT CanvasWorkspace::OnCreated(WindowMessage*)
+{
+    if (CanvasView* view = canvasShell->View())
+        view->FitPage();
     return 0;
 }
 

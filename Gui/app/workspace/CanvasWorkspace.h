@@ -21,6 +21,8 @@ public:
 
     int PreCreateWindow(const char* title, int* style, RECT* placement) override;
     LRESULT OnCreate(WindowMessage* msg) override;
+    // The canvas has its size by now: the new page opens whole in view.
+    LRESULT OnCreated(WindowMessage* msg) override;
     LRESULT OnDestroy(WindowMessage* msg) override;
     LRESULT OnCommand(WindowMessage* msg) override;
     void OnPaint(DrawContext* context) override;

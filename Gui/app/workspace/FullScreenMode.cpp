@@ -6,6 +6,7 @@
 #include "EditPage.h"
 #include "FullScreenPanels.h"
 #include "IniStore.h"
+#include "UIWindowApp.h"
 #include "UIWindowDockToolBar.h"
 
 int fullScreenActive = 0;
@@ -111,8 +112,8 @@ void Leave(EditPage& page, CanvasWorkspace& workspace)
 
     if (saved.mainFrame)
         ShowWindow(saved.mainFrame, SW_SHOW);
-    SetParent(shell.hwnd, workspace.hwnd);
     SetWindowLongPtrA(shell.hwnd, GWL_STYLE, ChildStyle);
+    SetParent(shell.hwnd, workspace.hwnd);
 
     shell.LeaveFullScreen();
     shell.Show();
@@ -142,6 +143,16 @@ void ToggleFullScreen()
         Leave(*page, *page->workspace);
     else
         Enter(*page, *page->workspace);
+}
+
+HWND FullScreenPluginOwner()
+{
+    return fullScreenActive && canvasView ? canvasView->hwnd : GetAppWindowHandle();
+}
+
+UIWnd* FullScreenPluginSideBar()
+{
+    return fullScreenActive ? settingsBar : nullptr;
 }
 
 bool IsFullScreenIntroWanted()

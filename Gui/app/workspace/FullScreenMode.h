@@ -24,6 +24,13 @@ public:
     LRESULT OnCommand(WindowMessage* msg) override;
 };
 
+// The owner of a plug-in's dialog: the canvas view's window while the mode
+// is on, the main window otherwise.
+HWND FullScreenPluginOwner();
+// The side bar a plug-in's dialog disables: the settings side bar while the
+// mode is on (it sits in its edge panel then), none otherwise.
+UIWnd* FullScreenPluginSideBar();
+
 // Whether entering the mode shows the intro: the FullScreen setting is 0 or
 // absent.
 bool IsFullScreenIntroWanted();

@@ -1,19 +1,11 @@
 #pragma once
 #include <windows.h>
 
+#include "ChildPlacement.h"
 #include "DockLayout.h"
 
 // Where the Edit page, the canvas workspace and the canvas shell put their
 // parts, apart from any window.
-
-// A child window's place in its parent's client area, as Move takes it.
-struct ChildPlacement
-{
-    int x;
-    int y;
-    int width;
-    int height;
-};
 
 // ---- Edit page
 
