@@ -162,13 +162,13 @@ TEST_F(MainFrameTest, OpensOnTheEditPageWithItsBarsInPlace)
     Create();
     EXPECT_EQ(&frame, GetMainFrame());
     EXPECT_EQ("Vantorel : Untitled", WindowText(frame.hwnd));
-    ExpectPage(UIVantorelApp::EditPageIndex, EditPageId);
+    ExpectPage(UIVantorelApp::EditPage, EditPageId);
     EXPECT_TRUE(frame.pageBar->IsItemChecked(EditPageId, ItemLookup::ByCommand));
     EXPECT_TRUE(Visible(frame.infoBar.get()));
     EXPECT_TRUE(Holds(TableCommands(frame.accelerators), ID_EDIT_COPY));
     EXPECT_EQ(4, frame.menuBar->GetItemCount()) << "File, Edit, View, Help";
     EXPECT_EQ(11, frame.GetAppToolBar()->GetItemCount());
-    EXPECT_EQ(7, frame.toolBars[UIVantorelApp::TemplatesPageIndex]->GetItemCount());
+    EXPECT_EQ(7, frame.toolBars[UIVantorelApp::TemplatesPage]->GetItemCount());
 
     RECT client{};
     frame.GetClientRect(&client);
@@ -185,15 +185,15 @@ TEST_F(MainFrameTest, OpensOnTheEditPageWithItsBarsInPlace)
     EXPECT_EQ(layout.toolBar, placed(frame.GetAppToolBar()));
     EXPECT_EQ(layout.pageBar, placed(frame.pageBar.get()));
     EXPECT_EQ(layout.infoBar, placed(frame.infoBar.get()));
-    EXPECT_EQ(layout.page, placed(frame.GetPage(UIVantorelApp::EditPageIndex)));
-    EXPECT_EQ(layout.page, placed(frame.GetPage(UIVantorelApp::OnlinePageIndex)));
+    EXPECT_EQ(layout.page, placed(frame.GetPage(UIVantorelApp::EditPage)));
+    EXPECT_EQ(layout.page, placed(frame.GetPage(UIVantorelApp::OnlinePage)));
 }
 
 TEST_F(MainFrameTest, ThePageTabsSwitchTheToolBarTheKeysAndTheInfoBar)
 {
     Create();
     Send(PageBarId, TemplatesPageId);
-    ExpectPage(UIVantorelApp::TemplatesPageIndex, TemplatesPageId);
+    ExpectPage(UIVantorelApp::TemplatesPage, TemplatesPageId);
     EXPECT_FALSE(Visible(frame.infoBar.get()));
     const std::vector<WORD> templateKeys = TableCommands(frame.accelerators);
     EXPECT_TRUE(Holds(templateKeys, ID_BROWSER_BACK));
@@ -203,18 +203,18 @@ TEST_F(MainFrameTest, ThePageTabsSwitchTheToolBarTheKeysAndTheInfoBar)
     const HACCEL table = frame.accelerators;
     Send(PageBarId, TemplatesPageId);
     EXPECT_EQ(table, frame.accelerators);
-    ExpectPage(UIVantorelApp::TemplatesPageIndex, TemplatesPageId);
+    ExpectPage(UIVantorelApp::TemplatesPage, TemplatesPageId);
 
     Send(PageBarId, OnlinePageId);
-    ExpectPage(UIVantorelApp::OnlinePageIndex, OnlinePageId);
+    ExpectPage(UIVantorelApp::OnlinePage, OnlinePageId);
     // An id that is no page's is ignored.
     Send(PageBarId, 2999);
-    ExpectPage(UIVantorelApp::OnlinePageIndex, OnlinePageId);
+    ExpectPage(UIVantorelApp::OnlinePage, OnlinePageId);
 
     // With the info text switched off the bar stays hidden on the Edit page.
     canvasInfoTextVisible = 0;
     Send(ID_VIEW_EDIT);
-    ExpectPage(UIVantorelApp::EditPageIndex, EditPageId);
+    ExpectPage(UIVantorelApp::EditPage, EditPageId);
     EXPECT_FALSE(Visible(frame.infoBar.get()));
     EXPECT_TRUE(Holds(TableCommands(frame.accelerators), ID_EDIT_COPY));
 }
@@ -237,7 +237,7 @@ TEST_F(MainFrameTest, TheLoopUsesThePagesCurrentKeys)
     EXPECT_EQ(3, RunMessageLoop(frame.hwnd, frame.accelerators));
     keys[VK_CONTROL] = 0;
     SetKeyboardState(keys);
-    ExpectPage(UIVantorelApp::OnlinePageIndex, OnlinePageId);
+    ExpectPage(UIVantorelApp::OnlinePage, OnlinePageId);
 }
 
 TEST_F(MainFrameTest, FileKeysOnAnotherPageGoBackToTheEditPageFirst)
@@ -247,7 +247,7 @@ TEST_F(MainFrameTest, FileKeysOnAnotherPageGoBackToTheEditPageFirst)
     const std::string logo = SaveLogo("logo.vtl");
     chosenFile = logo;
     Send(ID_FILE_OPEN);
-    ExpectPage(UIVantorelApp::EditPageIndex, EditPageId);
+    ExpectPage(UIVantorelApp::EditPage, EditPageId);
     EXPECT_STREQ(logo.c_str(), documentPath);
     EXPECT_EQ("Vantorel : logo", WindowText(frame.hwnd));
     EXPECT_EQ(1, canvasView->objects.GetCount());
@@ -319,7 +319,7 @@ TEST_F(MainFrameTest, YesSavesBeforeClosing)
 TEST_F(MainFrameTest, TheEditPageHoldsTheCanvasOverItsWholeArea)
 {
     Create();
-    auto* page = static_cast<PlainEditPage*>(frame.GetPage(UIVantorelApp::EditPageIndex));
+    auto* page = static_cast<PlainEditPage*>(frame.GetPage(UIVantorelApp::EditPage));
     EXPECT_EQ(&page->canvas, canvasView);
     RECT pageClient{};
     RECT canvasClient{};

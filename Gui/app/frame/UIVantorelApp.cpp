@@ -144,9 +144,9 @@ UIVantorelApp::UIVantorelApp()
 {
     for (int i = 0; i < PageCount; ++i)
         toolBars[i] = std::make_unique<UIWindowToolBar>(PageEntries[i].toolBarId);
-    pages[EditPageIndex] = CreateEditPage();
-    pages[TemplatesPageIndex] = std::make_unique<TemplatesPanel>();
-    pages[OnlinePageIndex] = std::make_unique<OnlinePanel>();
+    pages[EditPage] = CreateEditPage();
+    pages[TemplatesPage] = std::make_unique<TemplatesPanel>();
+    pages[OnlinePage] = std::make_unique<OnlinePanel>();
     mainFrame = this;
 }
 
@@ -189,7 +189,7 @@ LRESULT UIVantorelApp::OnCreate(WindowMessage* msg)
         return -1;
     ActivatePanel(EditPageId);
     pageBar->SetItemChecked(EditPageId, ItemLookup::ByCommand, 1);
-    toolBars[EditPageIndex]->Show();
+    toolBars[EditPage]->Show();
     ShowInfoBarOnEditPage();
     SetAccelerators(IDR_EDIT_KEYS);
     RegisterFileAssociation("vtl");
@@ -206,7 +206,7 @@ bool UIVantorelApp::CreateToolBars()
             return false;
         bar.SetHorzImages(BarBackground[0], BarBackground[1], BarBackground[2]);
         const bool added =
-            i == EditPageIndex ? AddToolBarItems(bar, AppToolBarItems) : AddToolBarItems(bar, BrowserToolBarItems);
+            i == EditPage ? AddToolBarItems(bar, AppToolBarItems) : AddToolBarItems(bar, BrowserToolBarItems);
         if (!added)
             return false;
     }
@@ -307,7 +307,7 @@ void UIVantorelApp::SwitchToPage(int pageId)
     SetAccelerators(PageEntries[index].acceleratorsId);
     toolBars[index]->Show();
     toolBars[index]->Update();
-    if (index == EditPageIndex)
+    if (index == EditPage)
         ShowInfoBarOnEditPage();
     else
         infoBar->Hide();

@@ -25,9 +25,9 @@ public:
     // The pages in the order of their tabs, tool bars and accelerator tables.
     enum Page : int
     {
-        EditPageIndex = 0,
-        TemplatesPageIndex = 1,
-        OnlinePageIndex = 2,
+        EditPage = 0,
+        TemplatesPage = 1,
+        OnlinePage = 2,
         PageCount = 3,
     };
 
@@ -64,7 +64,7 @@ public:
 
     // The page whose tab is checked; PageCount before the frame has one.
     Page GetCurrentPage() const;
-    UIWindowToolBar* GetAppToolBar() const { return toolBars[EditPageIndex].get(); }
+    UIWindowToolBar* GetAppToolBar() const { return toolBars[EditPage].get(); }
     UIWindowPanel* GetPage(Page page) const { return pages[page].get(); }
 
     std::unique_ptr<UIWindowMenuBar> menuBar;
