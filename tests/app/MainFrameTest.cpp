@@ -10,11 +10,14 @@
 #include "CanvasWorkspace.h"
 #include "DocumentFile.h"
 #include "EditPage.h"
+#include "EditPageHost.h"
 #include "FileFunctions.h"
 #include "FrameCommandRoute.h"
+#include "FullScreenMode.h"
 #include "MainFrameLayout.h"
 #include "MainFrameIds.h"
 #include "MessagePump.h"
+#include "ModalDialogScript.h"
 #include "ProgramEntry.h"
 #include "ProgramFolderOverride.h"
 #include "RegistryTestLock.h"
@@ -326,6 +329,20 @@ TEST_F(MainFrameTest, TheEditPageHoldsTheWorkspaceWithTheCanvas)
     EXPECT_EQ(page->workspace->canvasShell->View(), canvasView);
     EXPECT_EQ(page->settingsSideBar.get(), settingsBar);
     EXPECT_EQ(1200, canvasView->page.Record().width) << "the default canvas settings";
+}
+
+TEST_F(MainFrameTest, TheFullScreenCommandHidesTheFrameBehindTheCanvasAndBringsItBack)
+{
+    Create();
+    // The first entry explains the mode; the person closes the explanation.
+    ModalDialogScript intro("Full screen", [](HWND dialog) { ClickDialogButton(dialog, IDOK); });
+    SendMessageA(frame.hwnd, WM_COMMAND, ID_VIEW_FULL_SCREEN, 0);
+    EXPECT_EQ(fullScreenActive, 1);
+    EXPECT_TRUE(IsFullScreenOn());
+    EXPECT_FALSE(IsWindowVisible(frame.hwnd));
+    SendMessageA(frame.hwnd, WM_COMMAND, ID_VIEW_FULL_SCREEN, 0);
+    EXPECT_EQ(fullScreenActive, 0);
+    EXPECT_TRUE(IsWindowVisible(frame.hwnd));
 }
 
 } // namespace
