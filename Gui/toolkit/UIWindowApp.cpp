@@ -1,6 +1,7 @@
 #include "UIWindowApp.h"
 
 #include "DisplayDC.h"
+#include "FontList.h"
 #include "GdiObject.h"
 #include "IniStore.h"
 #include "ObjectSelection.h"
@@ -150,6 +151,12 @@ LRESULT UIWindowApp::OnCreate(WindowMessage*)
     int maximized = 0;
     if (IniStore(IniStoreKind::Settings).ReadInt(SettingsSection, MaximizedKey, &maximized) && maximized)
         showMaximized = 1;
+    return 0;
+}
+
+LRESULT UIWindowApp::OnFontChange(WindowMessage*)
+{
+    RebuildFontList();
     return 0;
 }
 

@@ -29,6 +29,8 @@ public:
     LRESULT OnNcLButtonDblClk(WindowMessage* msg) override;
     LRESULT OnNcHitTest(WindowMessage* msg) override;
     LRESULT OnSysCommand(WindowMessage* msg) override;
+    // The font chooser lists the faces installed meanwhile.
+    LRESULT OnFontChange(WindowMessage* msg) override;
 
     // Replaces the held accelerator table by the resource of that id from
     // module; 0 leaves none.
