@@ -1,24 +1,32 @@
 #include "ProgramEntry.h"
 
-#include "AppHostWindow.h"
 #include "AppInstance.h"
 #include "DataFolders.h"
 #include "SystemUtilities.h"
 #include "ThemeResources.h"
-#include "UIWindowApp.h"
+#include "UIVantorelApp.h"
+#include "UIWindowMenuBar.h"
 
-#include <memory>
 #include <new>
 
 namespace {
 
 const char* commandLineText = "";
+constexpr int ThemeNumber = 1;
 
 // What the loop must not give to the accelerators: a focused edit field owns
 // its keys, so typing and clipboard keys never reach the canvas.
 bool TranslateForFrame(HWND frame, HACCEL accelerators, MSG* message)
 {
     return accelerators && !IsEditFocused() && TranslateAcceleratorA(frame, accelerators, message);
+}
+
+// The menu bar takes Alt and its mnemonics before the accelerators; a
+// focused edit field keeps them.
+bool TranslateForMenuBar(MSG* message)
+{
+    UIWindowMenuBar* menuBar = UIWindowMenuBar::GetInstance();
+    return menuBar && !IsEditFocused() && menuBar->TranslateMenuKey(message);
 }
 
 } // namespace
@@ -28,7 +36,18 @@ const char* GetCommandLineText()
     return commandLineText;
 }
 
-int RunMessageLoop(HWND frame, HACCEL accelerators)
+UIVantorelApp* CreateApplication()
+{
+    theme.Load(ThemeNumber);
+    return new (std::nothrow) UIVantorelApp();
+}
+
+void DeleteApplication(UIVantorelApp* frame)
+{
+    delete frame;
+}
+
+int RunMessageLoop(HWND frame, const HACCEL& accelerators)
 {
     MSG message;
     for (;;) {
@@ -38,7 +57,7 @@ int RunMessageLoop(HWND frame, HACCEL accelerators)
         if (got == -1)
             return 0;
         UIWindowApp::currentMessage = message;
-        if (TranslateForFrame(frame, accelerators, &message))
+        if (TranslateForMenuBar(&message) || TranslateForFrame(frame, accelerators, &message))
             continue;
         TranslateMessage(&message);
         DispatchMessageA(&message);
@@ -50,27 +69,20 @@ int RunProgram(HINSTANCE instance, const char* commandLine, int showCommand)
     appInstance = instance;
     commandLineText = commandLine ? commandLine : "";
     RecordOsPlatform();
-
-    // The application object names the program before anything is written.
-    std::unique_ptr<AppHostWindow> frame(new (std::nothrow) AppHostWindow());
-    if (!frame)
-        return 0;
-    frame->module = instance;
-    RegisterFileAssociation("vtl");
-    StoreInstallPath();
     // Programs that crashed or were ended left their pictures behind.
     RemoveAbandonedTempFolders();
 
-    theme.Load(1);
-    if (!frame->Create(nullptr, nullptr, -1)) {
-        theme.Release();
-        return 0;
+    UIVantorelApp* frame = CreateApplication();
+    int exitCode = 0;
+    if (frame && GetAppWindow()) {
+        frame->module = instance;
+        if (frame->Create(nullptr, nullptr, -1)) {
+            ShowWindow(frame->hwnd, frame->showMaximized ? SW_SHOWMAXIMIZED : showCommand);
+            UpdateWindow(frame->hwnd);
+            exitCode = RunMessageLoop(frame->hwnd, frame->accelerators);
+        }
     }
-    ShowWindow(frame->hwnd, frame->showMaximized ? SW_SHOWMAXIMIZED : showCommand);
-    UpdateWindow(frame->hwnd);
-
-    const int exitCode = RunMessageLoop(frame->hwnd, nullptr);
-    frame.reset();
+    DeleteApplication(frame);
     theme.Release();
     return exitCode;
 }

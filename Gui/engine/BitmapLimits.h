@@ -11,6 +11,11 @@
 // in the other.
 constexpr int32_t MaxBitmapSide = 20000;
 constexpr int64_t MaxBitmapPixels = int64_t{1} << 25;
+// The most pixels the bitmaps and decoded pictures of all the objects of a
+// document may hold when it has been read (1 GB at 32 bits a pixel): one
+// large bitmap fits, and so do many, but a document of dozens of them is
+// refused before it fills a 32-bit process or keeps one busy for minutes.
+constexpr int64_t MaxDocumentPixels = int64_t{1} << 28;
 
 // Both sides within 1 .. MaxBitmapSide and the area within MaxBitmapPixels.
 bool FitsBitmapLimits(int64_t width, int64_t height);
@@ -19,3 +24,10 @@ bool FitsBitmapLimits(int64_t width, int64_t height);
 // is not a number or would make a side beyond MaxBitmapSide. Extents come
 // from scales and positions read from files and may be anything.
 int32_t BitmapSideFor(float extent);
+
+namespace Gdiplus {
+class Bitmap;
+}
+
+// Width times height; 0 for none.
+int64_t PixelsOf(Gdiplus::Bitmap* bitmap);

@@ -33,6 +33,14 @@ public:
     // Told why a reader gives up on the input, so that whoever opened it can
     // say so; a source that nobody asks ignores it. The text is copied.
     virtual void NoteFailure(const char* reason) { (void)reason; }
+    // Told how many pixels an object read from the input holds, its own
+    // bitmaps and pictures; false when the input's objects hold more than it
+    // allows. A source that nobody counts allows any number.
+    virtual bool SpendPixels(int64_t pixels)
+    {
+        (void)pixels;
+        return true;
+    }
     // The reason given when an embedded picture's or shape's size exceeds
     // the input.
     static constexpr const char* PictureTooLarge = "an embedded file runs past the end of the file";

@@ -2,6 +2,9 @@
 
 #include <windows.h>
 
+#include <cstdio>
+
+#include "BitmapLimits.h"
 #include "CanvasPage.h"
 #include "GrowArray.h"
 #include "MemorySink.h"
@@ -31,6 +34,17 @@ public:
         if (reason_.empty())
             reason_ = reason;
     }
+    bool SpendPixels(int64_t pixels) override
+    {
+        spent_ += pixels;
+        if (spent_ <= MaxDocumentPixels)
+            return true;
+        char reason[128];
+        std::snprintf(reason, sizeof(reason), "the objects of the document need more than %lld pixels of bitmaps",
+                      static_cast<long long>(MaxDocumentPixels));
+        NoteFailure(reason);
+        return false;
+    }
 
     // The first reason noted, else fallback.
     std::string ReasonOr(const char* fallback) const { return reason_.empty() ? fallback : reason_; }
@@ -38,6 +52,7 @@ public:
 private:
     ByteSource& inner_;
     std::string reason_;
+    int64_t spent_ = 0;
 };
 
 bool Fail(std::string& reason, std::string text)

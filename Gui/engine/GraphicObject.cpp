@@ -183,6 +183,12 @@ bool GraphicObject::Read(ByteSource& source)
     return ReadPart(source);
 }
 
+int64_t GraphicObject::HeldPixels() const
+{
+    return PixelsOf(finalBitmap.get()) + PixelsOf(effectsBitmap.get()) + PixelsOf(baseBitmap.get()) +
+           PixelsOf(shadowBitmap.get()) + PixelsOf(brushImage.Bitmap());
+}
+
 bool GraphicObject::Write(ByteSink& sink, bool embed) const
 {
     if (!IsKnownType(record.type))

@@ -93,6 +93,10 @@ public:
     // nothing at all in that frame.
     bool GetVisibleBounds(const Vector2 frame[4], BoundsF& bounds) const;
 
+    // The pixels of the object's own cached bitmaps and decoded pictures (a
+    // group's children hold theirs).
+    virtual int64_t HeldPixels() const;
+
     // A preparation failed in Draw and has not been reported yet.
     bool HasPendingFailure() const { return failureUnreported; }
     // Shows "Error preparing the bitmap" once for a pending failure; true

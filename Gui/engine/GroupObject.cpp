@@ -175,6 +175,11 @@ bool GroupObject::RenderBase()
     return RenderFromPicture(*groupBitmap_, dirty.brush || dirty.size || !fillBrush);
 }
 
+int64_t GroupObject::HeldPixels() const
+{
+    return GraphicObject::HeldPixels() + PixelsOf(groupBitmap_.get());
+}
+
 bool GroupObject::ReadPart(ByteSource& source)
 {
     ReleaseGroupBitmap();

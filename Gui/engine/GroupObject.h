@@ -18,6 +18,7 @@ public:
 
     bool NeedsPrepare() const override;
     bool NeedsRebuild() const override;
+    int64_t HeldPixels() const override;
     // Fails, rather than leave a group short of children, when a child
     // cannot be copied.
     bool Assign(const GraphicObject& other) override;

@@ -4,6 +4,7 @@
 #include <cwchar>
 #include <new>
 
+#include "BitmapLimits.h"
 #include "DataFolders.h"
 #include "TempFiles.h"
 
@@ -41,6 +42,11 @@ bool ImageObject::NeedsPrepare() const
 bool ImageObject::NeedsRebuild() const
 {
     return dirty.size || dirty.imageSource || dirty.brush;
+}
+
+int64_t ImageObject::HeldPixels() const
+{
+    return GraphicObject::HeldPixels() + PixelsOf(picture_.Bitmap());
 }
 
 bool ImageObject::Assign(const GraphicObject& other)

@@ -20,6 +20,7 @@ public:
 
     bool NeedsPrepare() const override;
     bool NeedsRebuild() const override;
+    int64_t HeldPixels() const override;
     bool Assign(const GraphicObject& other) override;
     std::unique_ptr<GraphicObject> Clone() const override;
 

@@ -39,6 +39,7 @@ public:
 
     uint64_t Remaining() const override { return typeLeft_ + rest_.Remaining(); }
     void NoteFailure(const char* reason) override { rest_.NoteFailure(reason); }
+    bool SpendPixels(int64_t pixels) override { return rest_.SpendPixels(pixels); }
     int32_t ListDepth() const { return listDepth_; }
 
 private:
@@ -224,6 +225,8 @@ bool ObjectList::ReadAtDepth(ByteSource& source, int32_t depth)
         if (!object->Read(entrySource))
             return false;
         object->PrepareIfNeeded();
+        if (!source.SpendPixels(object->HeldPixels()))
+            return false;
     }
     return true;
 }

@@ -1,12 +1,16 @@
 #include "UIWindowApp.h"
 
 #include "DisplayDC.h"
+#include "DrawContext.h"
 #include "FontList.h"
+#include "GdiUtilities.h"
 #include "GdiObject.h"
 #include "IniStore.h"
 #include "ObjectSelection.h"
 #include "Popups.h"
+#include "SavedDC.h"
 #include "ThemeResources.h"
+#include "WindowDC.h"
 #include "appwindow/ButtonReleaseLoop.h"
 
 #include <windowsx.h>
@@ -26,6 +30,17 @@ const char* const RightKey = "wndX2";
 const char* const BottomKey = "wndY2";
 
 constexpr int GripPenWidth = 2;
+// Timer 100 follows the cursor over the caption buttons and repaints the
+// frame after an activation change.
+constexpr UINT_PTR FrameTimerId = 100;
+constexpr UINT FrameTimerMilliseconds = 60;
+constexpr int CountdownRepaint = 5;
+constexpr int TopLineHeight = 3;
+// The band behind the bars reaches this far below the page bar.
+constexpr int BarBandExtra = 20;
+const char* const TitleFace = "MS Sans Serif";
+constexpr int TitleHeight = -11;
+constexpr int TitleLength = 1024;
 constexpr WPARAM MoveByCaption = SC_MOVE | HTCAPTION;
 constexpr WPARAM SizeFromBottomRight = SC_SIZE | WMSZ_BOTTOMRIGHT;
 
@@ -59,6 +74,49 @@ SavedPlacement ReadSavedPlacement()
                      settings.ReadInt(SettingsSection, RightKey, reinterpret_cast<int*>(&r.right)) &&
                      settings.ReadInt(SettingsSection, BottomKey, reinterpret_cast<int*>(&r.bottom));
     return saved;
+}
+
+const SkinImage* Image(int index)
+{
+    return theme.images[index];
+}
+
+// The theme image stretched into x, y, width, height; -1 keeps its own size.
+void DrawImage(HDC dc, int index, int x, int y, int width, int height)
+{
+    if (const SkinImage* image = Image(index))
+        image->Draw(dc, x, y, width, height);
+}
+
+// The theme image with its bottom-right corner at x, y, at its own size.
+void DrawImageEndingAt(HDC dc, int index, int right, int bottom)
+{
+    if (const SkinImage* image = Image(index))
+        image->Draw(dc, right - image->GetWidth(), bottom - image->GetHeight());
+}
+
+// The caption's picture, from the window's top edge to one border below
+// the caption.
+void DrawCaptionBack(HDC dc, const FrameMetrics& metrics, const RECT& caption)
+{
+    DrawImage(dc, ThemeImage::NcCaption, caption.left, 0, caption.right - caption.left,
+              caption.bottom + metrics.borderHeight);
+}
+
+// A caption button's image: states 0 to 2 while the caption is active, the
+// fourth image while it is not; -1 for no look.
+int CaptionButtonImage(CaptionButton button, int state, bool active)
+{
+    int first = ThemeImage::NcClose1;
+    switch (button) {
+    case CaptionButton::Close: first = ThemeImage::NcClose1; break;
+    case CaptionButton::Minimize: first = ThemeImage::NcMinimize1; break;
+    case CaptionButton::Maximize: first = ThemeImage::NcRestore1; break;
+    case CaptionButton::None: return -1;
+    }
+    if (state < 0 || state > 2)
+        return -1;
+    return active ? first + state : first + 3;
 }
 
 POINT CursorPosition()
@@ -151,6 +209,7 @@ LRESULT UIWindowApp::OnCreate(WindowMessage*)
     int maximized = 0;
     if (IniStore(IniStoreKind::Settings).ReadInt(SettingsSection, MaximizedKey, &maximized) && maximized)
         showMaximized = 1;
+    SetTimer(FrameTimerId, FrameTimerMilliseconds, nullptr);
     return 0;
 }
 
@@ -168,6 +227,7 @@ LRESULT UIWindowApp::OnClose(WindowMessage*)
 
 LRESULT UIWindowApp::OnDestroy(WindowMessage*)
 {
+    KillTimer(FrameTimerId);
     if (accelerators) {
         DestroyAcceleratorTable(accelerators);
         accelerators = nullptr;
@@ -278,12 +338,12 @@ int& UIWindowApp::StateOf(CaptionButton button)
 bool UIWindowApp::TrackCaptionButton(CaptionButton button)
 {
     trackedButton = button;
-    StateOf(button) = 2;
+    SetButtonState(button, 2);
     SetCapture();
     const ReleaseLoopEnd end = RunButtonReleaseLoop();
     ReleaseCapture();
     trackedButton = CaptionButton::None;
-    StateOf(button) = 0;
+    SetButtonState(button, 0);
     // A program that is quitting acts on no button.
     return end == ReleaseLoopEnd::Released && IsCursorIn(GetCaptionButtonHitRect(button));
 }
@@ -398,6 +458,181 @@ void UIWindowApp::RunGripLoop()
                  SWP_NOZORDER);
     SetCursor(LoadCursorA(nullptr, IDC_SIZENWSE));
 }
+
+bool UIWindowApp::IsCaptionActive() const
+{
+    return keepCaptionActive == 1 || lastActivation == 1;
+}
+
+void UIWindowApp::DrawFrame()
+{
+    WindowDC dc(hwnd);
+    if (dc)
+        PaintFrame(dc.Get());
+}
+
+void UIWindowApp::PaintFrame(HDC dc)
+{
+    RECT window{};
+    if (!GetWindowRect(&window))
+        return;
+    const int w = window.right - window.left;
+    const int h = window.bottom - window.top;
+    const FrameMetrics metrics = FrameMetrics::FromSystem();
+    RECT caption = CaptionRect(metrics, w);
+    DrawImage(dc, ThemeImage::NcCaption, 0, h - metrics.frameHeight, w, metrics.frameHeight);
+    DrawImage(dc, ThemeImage::NcBackMid, 0, 0, metrics.frameWidth, h);
+    DrawImage(dc, ThemeImage::NcBackMid, w - metrics.frameWidth, 0, metrics.frameWidth, h);
+    DrawCaptionBack(dc, metrics, caption);
+    DrawImage(dc, ThemeImage::NcFrameTopLine, 0, 0, w, TopLineHeight);
+    DrawImage(dc, ThemeImage::NcFrameLeftTop, 0, 0, -1, -1);
+    if (const SkinImage* corner = Image(ThemeImage::NcFrameRightTop))
+        corner->Draw(dc, w - corner->GetWidth(), 0);
+    DrawCaptionButtons(dc);
+    DrawLine(dc, 0, h - 1, w, h - 1, theme.colorDn, 1);
+    DrawLine(dc, 0, 0, 0, h, theme.colorUp, 1);
+    DrawLine(dc, w - 1, 0, w - 1, h, theme.colorDn, 1);
+
+    char text[TitleLength] = {};
+    GetText(text, sizeof(text));
+    DrawContext context;
+    context.hdc = dc;
+    context.DrawTextWithFont(TitleFace, TitleHeight, FW_BOLD, text, &caption, DT_CENTER | DT_VCENTER | DT_SINGLELINE,
+                             IsCaptionActive() ? theme.windowTextTitleColor : theme.windowTextTitleColorInactive);
+}
+
+void UIWindowApp::DrawCaptionButton(HDC dc, CaptionButton button)
+{
+    const bool active = keepCaptionActive == 1 || GetForegroundWindow() == hwnd;
+    const int image = CaptionButtonImage(button, StateOf(button), active);
+    if (image < 0)
+        return;
+    const RECT r = CaptionButtonRect(GetCaptionRect(), button, theme.captionButtonWidth, theme.captionButtonHeight);
+    DrawImage(dc, image, r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
+
+void UIWindowApp::DrawCaptionButtons(HDC dc)
+{
+    for (const CaptionButton button : {CaptionButton::Close, CaptionButton::Maximize, CaptionButton::Minimize})
+        DrawCaptionButton(dc, button);
+}
+
+void UIWindowApp::SetButtonState(CaptionButton button, int state)
+{
+    if (StateOf(button) == state)
+        return;
+    StateOf(button) = state;
+    WindowDC dc(hwnd);
+    if (dc)
+        RedrawCaptionButton(dc.Get(), button);
+}
+
+void UIWindowApp::RedrawCaptionButton(HDC dc, CaptionButton button)
+{
+    const RECT caption = GetCaptionRect();
+    const RECT r = CaptionButtonRect(caption, button, theme.captionButtonWidth, theme.captionButtonHeight);
+    {
+        // The looks are keyed: what the old look covered would show through
+        // the new one's transparent parts.
+        const SavedDC saved(dc);
+        IntersectClipRect(dc, r.left, r.top, r.right, r.bottom);
+        DrawCaptionBack(dc, FrameMetrics::FromSystem(), caption);
+    }
+    DrawCaptionButton(dc, button);
+}
+
+void UIWindowApp::OnPaint(DrawContext* context)
+{
+    RECT c{};
+    GetClientRect(&c);
+    const HDC dc = context->hdc;
+    const int strip = theme.frameBorderWidth;
+    DrawImage(dc, ThemeImage::NcBackMid, c.left, c.top, strip, c.bottom - c.top);
+    DrawImage(dc, ThemeImage::NcBackMid, c.right - strip, c.top, strip, c.bottom - c.top);
+    DrawImage(dc, ThemeImage::BackUp, c.left, c.top, c.right - c.left,
+              c.top + theme.menuBarHeight + theme.toolBarHeight + theme.pageBarHeight + BarBandExtra);
+    DrawImage(dc, ThemeImage::NcCaption, c.left, c.bottom - theme.bottomBarHeight, c.right - c.left,
+              theme.bottomBarHeight);
+    if (!IsWindowMaximized())
+        DrawImageEndingAt(dc, ThemeImage::Resize, c.right, c.bottom);
+}
+
+LRESULT UIWindowApp::OnTimer(WindowMessage* msg)
+{
+    if (msg->wParam != FrameTimerId)
+        return 1;
+    if (captionRepaintCountdown == CountdownRepaint) {
+        DrawFrame();
+        captionRepaintCountdown = -1;
+    } else if (captionRepaintCountdown >= 0) {
+        ++captionRepaintCountdown;
+    }
+    if (GetForegroundWindow() == hwnd)
+        FollowCursorOverButtons();
+    return 1;
+}
+
+void UIWindowApp::FollowCursorOverButtons()
+{
+    if (trackedButton != CaptionButton::None) {
+        const bool inside = IsCursorIn(GetCaptionButtonHitRect(trackedButton));
+        const int state = StateOf(trackedButton);
+        if (inside && state == 1)
+            SetButtonState(trackedButton, 2);
+        else if (!inside && state == 2)
+            SetButtonState(trackedButton, 1);
+        return;
+    }
+    for (const CaptionButton button : {CaptionButton::Close, CaptionButton::Maximize, CaptionButton::Minimize}) {
+        const bool inside = IsCursorIn(GetCaptionButtonHitRect(button));
+        const int state = StateOf(button);
+        if (inside && state == 0)
+            SetButtonState(button, 1);
+        else if (!inside && state == 1)
+            SetButtonState(button, 0);
+    }
+    if (IsWindowMaximized())
+        return;
+    RECT window{};
+    GetWindowRect(&window);
+    const bool onGrip = IsCursorIn(Offset(GetGripRect(), window.left, window.top));
+    SetCursor(onGrip ? LoadCursorA(nullptr, IDC_SIZENWSE) : theme.arrowCursor);
+}
+
+LRESULT UIWindowApp::OnNcPaint(WindowMessage*)
+{
+    DrawFrame();
+    return 0;
+}
+
+LRESULT UIWindowApp::DefaultProcUnpainted(WindowMessage* msg)
+{
+    const LONG_PTR style = GetWindowLongPtrA(hwnd, GWL_STYLE);
+    SetWindowLongPtrA(hwnd, GWL_STYLE, style & ~static_cast<LONG_PTR>(WS_VISIBLE));
+    const LRESULT result = DefaultProc(msg);
+    SetWindowLongPtrA(hwnd, GWL_STYLE, style);
+    return result;
+}
+
+LRESULT UIWindowApp::OnNcActivate(WindowMessage* msg)
+{
+    const int active = msg->wParam ? 1 : 0;
+    captionRepaintCountdown = active ? CountdownRepaint : 0;
+    if (active == lastActivation)
+        return 1;
+    DefaultProcUnpainted(msg);
+    lastActivation = active;
+    return 1;
+}
+
+LRESULT UIWindowApp::OnSetText(WindowMessage* msg)
+{
+    const LRESULT result = DefaultProcUnpainted(msg);
+    SendMsg(WM_NCPAINT, 1, 0);
+    return result;
+}
+
+LRESULT UIWindowApp::OnNcMouseMove(WindowMessage*) { return 0; }
 
 UIWindowApp* GetAppWindow()
 {

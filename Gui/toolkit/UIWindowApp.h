@@ -18,6 +18,16 @@ public:
     // The saved placement when it is usable, else the desktop's centre.
     int PreCreateWindow(const char* title, int* style, RECT* placement) override;
     LRESULT OnCreate(WindowMessage* msg) override;
+    // The caption buttons' hover and press looks, the grip's cursor and the
+    // repaint after an activation change.
+    LRESULT OnTimer(WindowMessage* msg) override;
+    // The client's background: the side strips, the band behind the bars,
+    // the bottom band and the grip.
+    void OnPaint(DrawContext* context) override;
+    LRESULT OnNcPaint(WindowMessage* msg) override;
+    LRESULT OnNcActivate(WindowMessage* msg) override;
+    LRESULT OnNcMouseMove(WindowMessage* msg) override;
+    LRESULT OnSetText(WindowMessage* msg) override;
     LRESULT OnClose(WindowMessage* msg) override;
     // Saves the placement and ends the message loop.
     LRESULT OnDestroy(WindowMessage* msg) override;
@@ -31,6 +41,15 @@ public:
     LRESULT OnSysCommand(WindowMessage* msg) override;
     // The font chooser lists the faces installed meanwhile.
     LRESULT OnFontChange(WindowMessage* msg) override;
+
+    // Paints the whole frame, caption, title and buttons from the theme on
+    // the window's DC; PaintFrame on any DC of the window's size.
+    void DrawFrame();
+    void PaintFrame(HDC dc);
+    // A caption button's look for its state; a state other than 0 to 2
+    // draws nothing.
+    void DrawCaptionButton(HDC dc, CaptionButton button);
+    void DrawCaptionButtons(HDC dc);
 
     // Replaces the held accelerator table by the resource of that id from
     // module; 0 leaves none.
@@ -54,6 +73,11 @@ public:
     // While 1 the caption is painted active even when another window has the
     // focus: set around the toolkit's popup loops.
     int keepCaptionActive = 0;
+    // The last activation that changed the caption: 1 active, 0 inactive, -1 none yet.
+    int lastActivation = -1;
+    // -1 idle; 5 after an activation, 0 after a deactivation: the timer
+    // repaints the frame when it has counted up to 5.
+    int captionRepaintCountdown = -1;
     // The caption button being pressed, or None.
     CaptionButton trackedButton = CaptionButton::None;
     // The window's shape. The system owns it once the window has it: it is
@@ -67,6 +91,14 @@ public:
 private:
     bool IsWindowMaximized() const;
     bool IsCursorIn(const RECT& screenRect) const;
+    bool IsCaptionActive() const;
+    // Runs the system's handling of the message with the window marked
+    // hidden, so that the system paints nothing of its own frame.
+    LRESULT DefaultProcUnpainted(WindowMessage* msg);
+    void FollowCursorOverButtons();
+    void SetButtonState(CaptionButton button, int state);
+    // The button's look over the caption's picture, for a change of state.
+    void RedrawCaptionButton(HDC dc, CaptionButton button);
     int& StateOf(CaptionButton button);
     // Follows a press on a caption button until the release; whether the
     // cursor was still on the button then.

@@ -2,6 +2,7 @@
 #include "ProgramEntry.h"
 #include "ProgramFolderCopy.h"
 #include "UIWindowApp.h"
+#include "UIWindowMenuBar.h"
 #include "UIWnd.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@ class CommandFrame : public UIWnd
 {
 public:
     std::vector<WORD> commands;
+    std::vector<WPARAM> systemKeys;
 
     int PreCreateWindow(const char*, int* style, RECT* placement) override
     {
@@ -28,6 +30,11 @@ public:
     LRESULT OnCommand(WindowMessage* msg) override
     {
         commands.push_back(LOWORD(msg->wParam));
+        return 0;
+    }
+    LRESULT OnSysKeyDown(WindowMessage* msg) override
+    {
+        systemKeys.push_back(msg->wParam);
         return 0;
     }
 };
@@ -55,7 +62,11 @@ protected:
         frame->Destroy();
         delete frame;
     }
-    void SetUp() override { frame->commands.clear(); }
+    void SetUp() override
+    {
+        frame->commands.clear();
+        frame->systemKeys.clear();
+    }
     void TearDown() override { HoldControl(false); }
 
     static void HoldControl(bool down)
@@ -115,6 +126,26 @@ TEST_F(MessageLoop, AFocusedEditFieldKeepsItsKeys)
 {
     EXPECT_EQ(5, PressCtrlCAndRun(edit));
     EXPECT_FALSE(FrameGotCopy());
+}
+
+TEST_F(MessageLoop, TheMenuBarTakesAltBeforeTheFrameUnlessAnEditFieldHasTheFocus)
+{
+    UIWindowMenuBar menuBar(40);
+    ASSERT_TRUE(menuBar.Create(frame, nullptr, WS_CHILD | WS_VISIBLE));
+    const LPARAM altDown = 1 | (static_cast<LPARAM>(KF_ALTDOWN) << 16);
+
+    SetFocus(frame->hwnd);
+    PostMessageA(frame->hwnd, WM_SYSKEYDOWN, VK_MENU, altDown);
+    PostQuitMessage(5);
+    EXPECT_EQ(5, RunMessageLoop(frame->hwnd, accelerators));
+    EXPECT_TRUE(frame->systemKeys.empty());
+
+    SetFocus(edit);
+    PostMessageA(frame->hwnd, WM_SYSKEYDOWN, VK_MENU, altDown);
+    PostQuitMessage(5);
+    EXPECT_EQ(5, RunMessageLoop(frame->hwnd, accelerators));
+    EXPECT_EQ(std::vector<WPARAM>{VK_MENU}, frame->systemKeys);
+    menuBar.Destroy();
 }
 
 // Starts a built program and finds its main window.
@@ -185,12 +216,12 @@ TEST(Program, ShowsItsWindowWithTheTitleAndEndsWhenClosed)
     ASSERT_NE(INVALID_HANDLE_VALUE, picture);
     CloseHandle(picture);
 
-    RunningProgram program(folder.PathOf("Vantorel.exe"), "UIWindowApp");
+    RunningProgram program(folder.PathOf("Vantorel.exe"), "UIVantorelApp");
     ASSERT_NE(nullptr, program.Window());
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(abandoned.c_str()));
     char title[64] = {};
     GetWindowTextA(program.Window(), title, sizeof(title));
-    EXPECT_STREQ("Vantorel", title);
+    EXPECT_STREQ("Vantorel : Untitled", title);
     EXPECT_TRUE(IsWindowVisible(program.Window()));
     PostMessageA(program.Window(), WM_CLOSE, 0, 0);
     EXPECT_EQ(0, program.WaitForExit());

@@ -1,4 +1,3 @@
-#include "AppHostWindow.h"
 #include "AppInstance.h"
 #include "ProgramEntry.h"
 #include "RegistryTestLock.h"
@@ -50,7 +49,7 @@ TEST(ProgramEntry, StartUpRegistersTheDocumentsAndTheInstallPath)
     EXPECT_EQ(0, RunProgram(GetModuleHandleA(nullptr), "", SW_HIDE));
     theme.Load(1);
 
-    EXPECT_EQ("Vantorel", windowTitle);
+    EXPECT_EQ("Vantorel : Untitled", windowTitle);
     EXPECT_EQ(nullptr, GetAppWindow());
     EXPECT_EQ("vtlfile", ReadClassesRootValue(".vtl", nullptr));
     EXPECT_EQ("Vantorel File", ReadClassesRootValue("vtlfile", nullptr));

@@ -222,6 +222,78 @@ TEST_F(HostileDocuments, APageBeyondTheAreaLimitIsRefusedAndNoRenderExceedsIt)
     EXPECT_EQ(nullptr, RenderDocument(document.page, document.objects, false, 200.0f));
 }
 
+// Counts the pixels that the objects read from it hold, and allows budget.
+class CountingSource : public MemorySource {
+public:
+    CountingSource(const std::vector<uint8_t>& bytes, int64_t budget)
+        : MemorySource(bytes.data(), bytes.size()), budget_(budget)
+    {
+    }
+
+    bool SpendPixels(int64_t pixels) override
+    {
+        spends.push_back(pixels);
+        spent += pixels;
+        return spent <= budget_;
+    }
+
+    std::vector<int64_t> spends;
+    int64_t spent = 0;
+
+private:
+    int64_t budget_;
+};
+
+TEST_F(HostileDocuments, EveryObjectReadCountsItsPixelsAndReadingStopsBeyondTheBudget)
+{
+    Document document;
+    AddPicture(document.objects, 0, 0, 99.0f, 49.0f);
+    ImageObject* shadowed = AddPicture(document.objects, 200, 0, 9.0f, 9.0f);
+    shadowed->Record().shadowOn = 1;
+    shadowed->Record().shadowColor = 0x80000000u;
+    shadowed->Record().shadowRadius = 3.0f;
+    auto* group = static_cast<GroupObject*>(document.objects.CreateGroup());
+    AddPicture(group->Children(), 0, 0, 19.0f, 19.0f);
+    AddPicture(group->Children(), 50, 50, 29.0f, 29.0f);
+    const std::vector<uint8_t> bytes = Bytes(document, true);
+
+    // Read as a whole, every object counts what it holds once prepared: a
+    // group's children before the group, the group only its own bitmaps.
+    auto read = [](Document& into, CountingSource& source) {
+        int32_t version = 0;
+        return source.ReadInt32(version) && into.page.Read(source) && into.objects.Read(source);
+    };
+    Document whole;
+    CountingSource counting(bytes, MaxDocumentPixels);
+    ASSERT_TRUE(read(whole, counting));
+    ASSERT_EQ(3, whole.objects.GetCount());
+    const std::vector<int64_t>& spent = counting.spends;
+    ASSERT_EQ(5u, spent.size());
+    EXPECT_EQ(whole.objects.GetAt(0)->HeldPixels(), spent[0]);
+    EXPECT_EQ(whole.objects.GetAt(1)->HeldPixels(), spent[1]);
+    EXPECT_EQ(whole.objects.GetAt(2)->HeldPixels(), spent[4]);
+    // A picture holds at least its picture, its base and final bitmaps; a
+    // shadow adds its own.
+    EXPECT_LE(1 + 2 * 100 * 50, spent[0]);
+    EXPECT_LE(1 + 2 * 10 * 10 + (10 + 4 * 3) * (10 + 4 * 3), spent[1]);
+    // The children count what they held prepared, while the group drew them
+    // into its own bitmap: they let their bitmaps go afterwards, but that was
+    // the reading's peak.
+    const ObjectList& children = static_cast<GroupObject*>(whole.objects.GetAt(2))->Children();
+    EXPECT_LE(1 + 2 * 20 * 20, spent[2]);
+    EXPECT_LE(1 + 2 * 30 * 30, spent[3]);
+    EXPECT_LT(children.GetAt(0)->HeldPixels(), spent[2]);
+    EXPECT_LT(children.GetAt(1)->HeldPixels(), spent[3]);
+    // The group's own bitmap covers both children (-10 .. 65 each way).
+    EXPECT_LE(75 * 75, spent[4]);
+
+    // Beyond the budget, reading stops at the object that exceeds it.
+    Document cut;
+    CountingSource tight(bytes, spent[0] + spent[1] + spent[2] - 1);
+    EXPECT_FALSE(read(cut, tight));
+    EXPECT_EQ(3u, tight.spends.size());
+}
+
 TEST_F(HostileDocuments, AShapeOfMorePointsThanAnOutlineNeedsIsRefused)
 {
     for (const int32_t count : {ShapeFile::MaxPointCount, ShapeFile::MaxPointCount + 1, 200000}) {

@@ -1,0 +1,443 @@
+#include "UIVantorelApp.h"
+
+#include "AppInstance.h"
+#include "BoundedFormat.h"
+#include "CanvasChannel.h"
+#include "CanvasView.h"
+#include "DataFolders.h"
+#include "EditPageHost.h"
+#include "FileFunctions.h"
+#include "FrameCommandRoute.h"
+#include "MainFrameLayout.h"
+#include "MainFrameIds.h"
+#include "OnlinePanel.h"
+#include "ProgramEntry.h"
+#include "SystemUtilities.h"
+#include "TemplatesPanel.h"
+#include "ThemeResources.h"
+#include "UIWindowCanvasInfoBar.h"
+#include "UIWindowMenuBar.h"
+#include "UIWindowPanel.h"
+#include "UIWindowTabBar.h"
+#include "resource.h"
+
+const char* const UIVantorelApp::ApplicationTitle = "Vantorel";
+
+namespace {
+
+UIVantorelApp* mainFrame = nullptr;
+
+// Document kinds: 0 logo, 1 template.
+struct DocumentKind
+{
+    const char* filter;
+    const char* extension;
+};
+constexpr DocumentKind DocumentKinds[] = {
+    {"Vantorel file (*.vtl)|*.vtl||", "vtl"},
+    {"Vantorel template file (*.vtt)|*.vtt||", "vtt"},
+};
+
+const DocumentKind& KindOf(int kind)
+{
+    return DocumentKinds[kind == 1 ? 1 : 0];
+}
+
+// One item of a tool bar: a separator has command 0.
+struct ToolBarEntry
+{
+    int command;
+    const char* image;
+    int labelId;
+    int tooltipId;
+};
+
+const ToolBarEntry AppToolBarItems[] = {
+    {ID_FILE_NEW, "app_new.bmp", IDS_LABEL_NEW, IDS_TIP_NEW},
+    {0, "separator.bmp", 0, 0},
+    {ID_FILE_OPEN, "app_open.bmp", IDS_LABEL_OPEN, IDS_TIP_OPEN},
+    {ID_FILE_SAVE, "app_save.bmp", IDS_LABEL_SAVE, IDS_TIP_SAVE},
+    {0, "separator.bmp", 0, 0},
+    {ID_FILE_PRINT, "app_print.bmp", IDS_LABEL_PRINT, IDS_TIP_PRINT},
+    {ID_FILE_EXPORT, "app_export.bmp", IDS_LABEL_EXPORT, IDS_TIP_EXPORT},
+    {0, "separator.bmp", 0, 0},
+    {ID_EDIT_CANVAS, "app_canvas.bmp", IDS_LABEL_CANVAS, IDS_TIP_CANVAS},
+    {0, "separator.bmp", 0, 0},
+    {ID_VIEW_FULL_SCREEN, "app_full_screen.bmp", IDS_LABEL_FULL_SCREEN, IDS_TIP_FULL_SCREEN},
+};
+
+// The templates and online tool bars drive the page's browser.
+const ToolBarEntry BrowserToolBarItems[] = {
+    {ID_BROWSER_BACK, "ie_back.bmp", IDS_BROWSER_BACK, IDS_BROWSER_BACK},
+    {ID_BROWSER_FORWARD, "ie_forward.bmp", IDS_BROWSER_FORWARD, IDS_BROWSER_FORWARD},
+    {0, "separator.bmp", 0, 0},
+    {ID_BROWSER_STOP, "ie_stop.bmp", IDS_BROWSER_STOP, IDS_BROWSER_STOP},
+    {ID_BROWSER_REFRESH, "ie_refresh.bmp", IDS_BROWSER_REFRESH, IDS_BROWSER_REFRESH},
+    {0, "separator.bmp", 0, 0},
+    {ID_BROWSER_HOME, "ie_home.bmp", IDS_BROWSER_HOME, IDS_BROWSER_HOME},
+};
+
+// What differs between the pages: ids, tab text, keys.
+struct PageEntry
+{
+    int pageId;
+    int toolBarId;
+    int tabLabelId;
+    int acceleratorsId;
+};
+constexpr PageEntry PageEntries[UIVantorelApp::PageCount] = {
+    {EditPageId, AppToolBarId, IDS_TAB_EDIT, IDR_EDIT_KEYS},
+    {TemplatesPageId, TemplatesToolBarId, IDS_TAB_TEMPLATES, IDR_TEMPLATES_KEYS},
+    {OnlinePageId, OnlineToolBarId, IDS_TAB_ONLINE, IDR_ONLINE_KEYS},
+};
+
+int PageIndexOf(int pageId)
+{
+    for (int i = 0; i < UIVantorelApp::PageCount; ++i)
+        if (PageEntries[i].pageId == pageId)
+            return i;
+    return -1;
+}
+
+template <size_t N>
+bool AddToolBarItems(UIWindowToolBar& bar, const ToolBarEntry (&entries)[N])
+{
+    for (const ToolBarEntry& entry : entries) {
+        const ToolBarItemKind kind = entry.command ? ToolBarItemKind::Button : ToolBarItemKind::Separator;
+        if (!bar.AddItem(entry.command, kind, entry.image, entry.labelId, entry.tooltipId, 0))
+            return false;
+    }
+    return true;
+}
+
+const char* const BarBackground[] = {"app_tbar_left.bmp", "app_tbar_mid.bmp", "app_tbar_right.bmp"};
+const char* const PageBarBackground[] = {"panel_bar_left.bmp", "panel_bar_mid.bmp", "panel_bar_right.bmp"};
+const char* const PageBarSeparator = "panel_bar_separator.bmp";
+
+void Place(UIWnd* window, const ChildPlacement& place)
+{
+    if (window && window->hwnd)
+        window->Move(place.x, place.y, place.width, place.height, 1);
+}
+
+MainFrameMetrics ThemeFrameMetrics()
+{
+    return MainFrameMetrics{theme.menuBarHeight, theme.toolBarHeight, theme.pageBarHeight, theme.bottomBarHeight,
+                        theme.frameBorderWidth};
+}
+
+bool IsModified()
+{
+    return SendCanvasCommand(CanvasCommand::QueryModified, 0) != 0;
+}
+
+} // namespace
+
+UIVantorelApp* GetMainFrame()
+{
+    return mainFrame;
+}
+
+UIVantorelApp::UIVantorelApp()
+    : UIWindowApp(ApplicationTitle), menuBar(std::make_unique<UIWindowMenuBar>(MenuBarId)),
+      pageBar(std::make_unique<UIWindowTabBar>(PageBarId)), infoBar(std::make_unique<UIWindowCanvasInfoBar>())
+{
+    for (int i = 0; i < PageCount; ++i)
+        toolBars[i] = std::make_unique<UIWindowToolBar>(PageEntries[i].toolBarId);
+    pages[EditPage] = CreateEditPage();
+    pages[TemplatesPage] = std::make_unique<TemplatesPanel>();
+    pages[OnlinePage] = std::make_unique<OnlinePanel>();
+    mainFrame = this;
+}
+
+UIVantorelApp::~UIVantorelApp()
+{
+    for (auto& bar : toolBars)
+        bar.reset();
+    menuBar.reset();
+    pageBar.reset();
+    for (auto& page : pages)
+        page.reset();
+    infoBar.reset();
+    ClearTempFolder();
+    UnregisterDataFonts();
+    SaveCanvasViewOptions();
+    if (mainFrame == this)
+        mainFrame = nullptr;
+}
+
+int UIVantorelApp::PreRegisterClass(WNDCLASSA* windowClass)
+{
+    UIWindowApp::PreRegisterClass(windowClass);
+    windowClass->lpszClassName = "UIVantorelApp";
+    windowClass->hIcon = LoadIconA(appInstance, MAKEINTRESOURCEA(IDI_VANTOREL));
+    return 1;
+}
+
+LRESULT UIVantorelApp::OnCreate(WindowMessage* msg)
+{
+    UIWindowApp::OnCreate(msg);
+    RegisterDataFonts();
+    LoadCanvasViewOptions();
+    // Without its menu the bar stays empty; the keys still work.
+    menuBar->LoadMenuResource(IDR_MAIN_MENU);
+    if (!CreateToolBars())
+        return -1;
+    if (!infoBar->Create(this, nullptr, WS_CHILD))
+        return -1;
+    if (!menuBar->Create(this, nullptr, WS_CHILD | WS_VISIBLE) || !CreatePageBar() || !CreatePages())
+        return -1;
+    ActivatePanel(EditPageId);
+    pageBar->SetItemChecked(EditPageId, ItemLookup::ByCommand, 1);
+    toolBars[EditPage]->Show();
+    ShowInfoBarOnEditPage();
+    SetAccelerators(IDR_EDIT_KEYS);
+    RegisterFileAssociation("vtl");
+    StoreInstallPath();
+    UpdateTitle();
+    return 0;
+}
+
+bool UIVantorelApp::CreateToolBars()
+{
+    for (int i = 0; i < PageCount; ++i) {
+        UIWindowToolBar& bar = *toolBars[i];
+        if (!bar.Create(this, nullptr, WS_CHILD))
+            return false;
+        bar.SetHorzImages(BarBackground[0], BarBackground[1], BarBackground[2]);
+        const bool added =
+            i == EditPage ? AddToolBarItems(bar, AppToolBarItems) : AddToolBarItems(bar, BrowserToolBarItems);
+        if (!added)
+            return false;
+    }
+    return true;
+}
+
+bool UIVantorelApp::CreatePageBar()
+{
+    if (!pageBar->Create(this, nullptr, WS_CHILD | WS_VISIBLE))
+        return false;
+    pageBar->SetHorzImages(PageBarBackground[0], PageBarBackground[1], PageBarBackground[2]);
+    for (const PageEntry& page : PageEntries)
+        if (!pageBar->AddTab(page.pageId, nullptr, PageBarSeparator, page.tabLabelId, 0, 0))
+            return false;
+    return true;
+}
+
+bool UIVantorelApp::CreatePages()
+{
+    for (auto& page : pages)
+        if (!page || !page->Create(this, nullptr, -1))
+            return false;
+    return true;
+}
+
+LRESULT UIVantorelApp::OnCreated(WindowMessage*)
+{
+    if (GetCommandLineText()[0])
+        PostMsg(WM_COMMAND, ID_OPEN_COMMAND_LINE_FILE, 0);
+    return 0;
+}
+
+LRESULT UIVantorelApp::OnClose(WindowMessage* msg)
+{
+    // A Yes whose save was cancelled or failed keeps the window as well:
+    // closing never loses changes the user wanted to keep.
+    if (PromptSaveChanges(0, 0) != 1)
+        return 0;
+    return UIWindowApp::OnClose(msg);
+}
+
+LRESULT UIVantorelApp::OnSize(WindowMessage* msg)
+{
+    RECT client{};
+    if (GetClientRect(&client)) {
+        const MainFrameLayout layout = LayoutMainFrame(client, ThemeFrameMetrics());
+        Place(menuBar.get(), layout.menuBar);
+        for (auto& bar : toolBars)
+            Place(bar.get(), layout.toolBar);
+        Place(pageBar.get(), layout.pageBar);
+        Place(infoBar.get(), layout.infoBar);
+        for (auto& page : pages)
+            Place(page.get(), layout.page);
+    }
+    return UIWindowApp::OnSize(msg);
+}
+
+LRESULT UIVantorelApp::OnCommand(WindowMessage* msg)
+{
+    UIWindowPanel* active = GetActivePanel();
+    const FrameRoute route = RouteFrameCommand(LOWORD(msg->wParam), HIWORD(msg->wParam),
+                                               active ? active->controlId : 0, IsFullScreenOn());
+    switch (route.action) {
+    case FrameAction::Ignore: break;
+    case FrameAction::Dispatch: DispatchCommand(route.command); break;
+    case FrameAction::ToggleFullScreen: ToggleFullScreenMode(); break;
+    case FrameAction::PostFullScreenToggle: PostMsg(WM_COMMAND, ID_VIEW_FULL_SCREEN, 0); break;
+    case FrameAction::Beep: MessageBeep(MB_OK); break;
+    case FrameAction::SwitchToEditThenDispatch:
+        SwitchToPage(EditPageId);
+        DispatchCommand(route.command);
+        break;
+    case FrameAction::PostToActivePage: active->PostMsg(WM_COMMAND, msg->wParam, msg->lParam); break;
+    case FrameAction::PostBrowserCommand: active->PostMsg(WM_COMMAND, route.command, 0); break;
+    case FrameAction::SwitchPage: SwitchToPage(route.command); break;
+    }
+    return 0;
+}
+
+UIVantorelApp::Page UIVantorelApp::GetCurrentPage() const
+{
+    for (int i = 0; i < PageCount; ++i)
+        if (pageBar->IsItemChecked(PageEntries[i].pageId, ItemLookup::ByCommand))
+            return static_cast<Page>(i);
+    return PageCount;
+}
+
+void UIVantorelApp::SwitchToPage(int pageId)
+{
+    const int index = PageIndexOf(pageId);
+    if (index < 0 || pageBar->IsItemChecked(pageId, ItemLookup::ByCommand))
+        return;
+    pageBar->ClearChecked();
+    pageBar->SetItemChecked(pageId, ItemLookup::ByCommand, 1);
+    pageBar->Invalidate(nullptr, 1);
+    for (auto& bar : toolBars)
+        bar->Hide();
+    SetAccelerators(PageEntries[index].acceleratorsId);
+    toolBars[index]->Show();
+    toolBars[index]->Update();
+    if (index == EditPage)
+        ShowInfoBarOnEditPage();
+    else
+        infoBar->Hide();
+    ActivatePanel(pageId);
+}
+
+void UIVantorelApp::ShowInfoBarOnEditPage()
+{
+    if (canvasInfoTextVisible)
+        infoBar->Show();
+    else
+        infoBar->Hide();
+}
+
+void UIVantorelApp::UpdateTitle()
+{
+    char name[MAX_PATH] = {};
+    if (!documentPath[0] || !GetBaseName(documentPath, name))
+        LoadStringA(appInstance, IDS_UNTITLED, name, sizeof(name));
+    char text[sizeof(appName) + MAX_PATH + 4];
+    if (FormatBounded(text, sizeof(text), "%s : %s", appName, name))
+        SetText(text);
+}
+
+int UIVantorelApp::DispatchCommand(int command)
+{
+    switch (command) {
+    case ID_FILE_NEW: NewDocument(0); break;
+    case ID_FILE_OPEN: OpenDocument(0); break;
+    case ID_FILE_SAVE:
+        if (IsModified())
+            SaveDocument(0);
+        else
+            MessageBeep(MB_OK);
+        break;
+    case ID_FILE_SAVE_AS: SaveDocumentAs(0); break;
+    case ID_FILE_EXIT: PostMsg(WM_CLOSE, 0, 0); break;
+    case ID_VIEW_EDIT: SendMsg(WM_COMMAND, MAKEWPARAM(PageBarId, EditPageId), 0); break;
+    case ID_VIEW_TEMPLATES: SendMsg(WM_COMMAND, MAKEWPARAM(PageBarId, TemplatesPageId), 0); break;
+    case ID_VIEW_ONLINE: SendMsg(WM_COMMAND, MAKEWPARAM(PageBarId, OnlinePageId), 0); break;
+    case ID_OPEN_COMMAND_LINE_FILE: OpenCommandLineFile(); break;
+    default:
+        if (canvasView && ((command >= ID_EDIT_UNDO && command <= ID_EDIT_UNGROUP) ||
+                           (command >= ID_ZOOM_IN && command <= ID_ZOOM_FIT) ||
+                           (command >= ID_NUDGE_LEFT && command <= ID_NUDGE_DOWN)))
+            canvasView->ExecuteCommand(static_cast<CommandId>(command));
+        break;
+    }
+    return 0;
+}
+
+int UIVantorelApp::PromptSaveChanges(int yesNoOnly, int kind)
+{
+    lstrcpynA(previousDocumentPath, documentPath, sizeof(previousDocumentPath));
+    if (!IsModified())
+        return 1;
+    const int answer = yesNoOnly ? AskYesNoId(this, IDS_SAVE_CHANGES) : AskYesNoCancelId(this, IDS_SAVE_CHANGES);
+    if (answer == IDCANCEL)
+        return 2;
+    if (answer != IDYES)
+        return 1;
+    if (!documentPath[0])
+        return SaveUnderChosenPath(kind) ? 1 : 0;
+    return SendCanvasCommand(CanvasCommand::SaveDocument, kind) ? 1 : 0;
+}
+
+bool UIVantorelApp::SaveUnderChosenPath(int kind)
+{
+    char folder[MAX_PATH] = {};
+    char path[MAX_PATH] = {};
+    if (!SaveFileDialog(this, KindOf(kind).filter, KindOf(kind).extension, path, GetProjectsFolder(folder), 0))
+        return false;
+    lstrcpynA(previousDocumentPath, documentPath, sizeof(previousDocumentPath));
+    lstrcpynA(documentPath, path, sizeof(documentPath));
+    if (SendCanvasCommand(CanvasCommand::SaveDocument, kind)) {
+        lstrcpynA(previousDocumentPath, documentPath, sizeof(previousDocumentPath));
+        return true;
+    }
+    lstrcpynA(documentPath, previousDocumentPath, sizeof(documentPath));
+    return false;
+}
+
+void UIVantorelApp::NewDocument(int kind)
+{
+    if (PromptSaveChanges(0, kind) == 1) {
+        SwitchToPage(EditPageId);
+        canvasSettings = CanvasSettings::Defaults();
+        if (SendCanvasCommand(CanvasCommand::NewDocument, 0))
+            documentPath[0] = '\0';
+    }
+    UpdateTitle();
+}
+
+void UIVantorelApp::OpenDocument(int kind)
+{
+    if (PromptSaveChanges(0, kind) == 1) {
+        char folder[MAX_PATH] = {};
+        char path[MAX_PATH] = {};
+        if (OpenFileDialog(this, KindOf(kind).filter, path, GetProjectsFolder(folder), 0)) {
+            SwitchToPage(EditPageId);
+            lstrcpynA(documentPath, path, sizeof(documentPath));
+            if (!SendCanvasCommand(CanvasCommand::OpenDocument, kind))
+                lstrcpynA(documentPath, previousDocumentPath, sizeof(documentPath));
+        }
+    }
+    UpdateTitle();
+}
+
+void UIVantorelApp::SaveDocument(int kind)
+{
+    if (documentPath[0])
+        SendCanvasCommand(CanvasCommand::SaveDocument, kind);
+    else
+        SaveUnderChosenPath(kind);
+    UpdateTitle();
+}
+
+void UIVantorelApp::SaveDocumentAs(int kind)
+{
+    SaveUnderChosenPath(kind);
+    UpdateTitle();
+}
+
+void UIVantorelApp::OpenCommandLineFile()
+{
+    const char* path = GetCommandLineText();
+    if (path[0] && FileExists(path) == FileAnswer::Yes) {
+        lstrcpynA(documentPath, path, sizeof(documentPath));
+        if (!SendCanvasCommand(CanvasCommand::OpenDocument, 0))
+            documentPath[0] = '\0';
+    }
+    UpdateTitle();
+}

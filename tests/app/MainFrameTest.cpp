@@ -1,0 +1,332 @@
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "CanvasView.h"
+#include "DocumentFile.h"
+#include "FileFunctions.h"
+#include "FrameCommandRoute.h"
+#include "MainFrameLayout.h"
+#include "MainFrameIds.h"
+#include "MessagePump.h"
+#include "PlainEditPage.h"
+#include "ProgramEntry.h"
+#include "ProgramFolderOverride.h"
+#include "RegistryTestLock.h"
+#include "ScopedPlatformHooks.h"
+#include "TempFiles.h"
+#include "TempFolder.h"
+#include "TextObject.h"
+#include "ThemeResources.h"
+#include "UIVantorelApp.h"
+#include "UIWindowCanvasInfoBar.h"
+#include "UIWindowMenuBar.h"
+#include "UIWindowPanel.h"
+#include "UIWindowTabBar.h"
+
+namespace {
+
+// What the stand-in dialogs answer, and the questions asked.
+std::string chosenFile;
+int answer = IDNO;
+std::vector<std::string> questions;
+
+BOOL ChooseFile(OPENFILENAMEA* request)
+{
+    if (chosenFile.empty())
+        return FALSE;
+    lstrcpynA(request->lpstrFile, chosenFile.c_str(), static_cast<int>(request->nMaxFile));
+    return TRUE;
+}
+
+int Answer(HWND, const char* text, const char*, UINT)
+{
+    questions.push_back(text);
+    return answer;
+}
+
+std::string WindowText(HWND window)
+{
+    char text[256] = {};
+    GetWindowTextA(window, text, sizeof(text));
+    return text;
+}
+
+// The accelerator table's commands, to tell the pages' tables apart.
+std::vector<WORD> TableCommands(HACCEL table)
+{
+    ACCEL entries[64];
+    const int count = CopyAcceleratorTableA(table, entries, 64);
+    std::vector<WORD> commands;
+    for (int i = 0; i < count; ++i)
+        commands.push_back(entries[i].cmd);
+    return commands;
+}
+
+bool Holds(const std::vector<WORD>& commands, WORD command)
+{
+    for (WORD c : commands)
+        if (c == command)
+            return true;
+    return false;
+}
+
+class MainFrameTest : public testing::Test
+{
+protected:
+    MainFrameTest()
+    {
+        SetTempFileFolder(Widen(folder.Path()).c_str());
+        chosenFile.clear();
+        questions.clear();
+        answer = IDNO;
+        PlatformHooks::messageBox = Answer;
+        PlatformHooks::getOpenFileName = ChooseFile;
+        PlatformHooks::getSaveFileName = ChooseFile;
+        canvasInfoTextVisible = 1;
+        frame.module = GetModuleHandleA(nullptr);
+    }
+    ~MainFrameTest() override
+    {
+        if (IsWindow(frame.hwnd))
+            DestroyWindow(frame.hwnd);
+        // The frame's destroy posted the quit; it is not the suite's.
+        MSG quit;
+        while (PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+        }
+        SetTempFileFolder(nullptr);
+        documentPath[0] = '\0';
+        newObjectText[0] = '\0';
+        canvasInfoTextVisible = 1;
+    }
+
+    void Create()
+    {
+        ASSERT_TRUE(frame.Create(nullptr, nullptr, -1));
+        frame.Move(0, 0, 900, 700, 1);
+        ShowWindow(frame.hwnd, SW_SHOWNOACTIVATE);
+        PumpPendingMessages();
+    }
+
+    void Send(WORD low, WORD high = 0) { SendMessageA(frame.hwnd, WM_COMMAND, MAKEWPARAM(low, high), 0); }
+
+    // A saved 200 x 120 logo with one text.
+    std::string SaveLogo(const char* name)
+    {
+        CanvasPage page;
+        page.Record().width = 200;
+        page.Record().height = 120;
+        ObjectList objects;
+        auto* text = static_cast<TextObject*>(objects.CreateText());
+        EXPECT_TRUE(text && text->SetText(L"Logo"));
+        const std::string path = folder.PathOf(name);
+        std::string reason;
+        EXPECT_TRUE(::SaveDocument(Widen(path).c_str(), page, objects, true, reason)) << reason;
+        return path;
+    }
+
+    // Leaves the open document with unsaved changes.
+    void Modify()
+    {
+        lstrcpynA(newObjectText, "Changed", sizeof(newObjectText));
+        ASSERT_EQ(1, SendCanvasCommand(CanvasCommand::InsertSimpleText, 0));
+        ASSERT_NE(0, SendCanvasCommand(CanvasCommand::QueryModified, 0));
+    }
+
+    bool Visible(UIWnd* window) { return IsWindowVisible(window->hwnd) != FALSE; }
+
+    void ExpectPage(UIVantorelApp::Page page, int pageId)
+    {
+        EXPECT_EQ(page, frame.GetCurrentPage());
+        ASSERT_NE(nullptr, GetActivePanel());
+        EXPECT_EQ(pageId, GetActivePanel()->controlId);
+        for (int i = 0; i < UIVantorelApp::PageCount; ++i) {
+            EXPECT_EQ(i == page, Visible(frame.toolBars[i].get())) << "tool bar " << i;
+            EXPECT_EQ(i == page, Visible(frame.pages[i].get())) << "page " << i;
+        }
+    }
+
+    ScopedPlatformHooks hooks;
+    TempFolder folder;
+    // The frame's settings and registry entries are the test folder's.
+    ProgramFolderOverride programFolder{folder.Path()};
+    RegistryTestLock registry;
+    UIVantorelApp frame;
+};
+
+TEST_F(MainFrameTest, OpensOnTheEditPageWithItsBarsInPlace)
+{
+    Create();
+    EXPECT_EQ(&frame, GetMainFrame());
+    EXPECT_EQ("Vantorel : Untitled", WindowText(frame.hwnd));
+    ExpectPage(UIVantorelApp::EditPage, EditPageId);
+    EXPECT_TRUE(frame.pageBar->IsItemChecked(EditPageId, ItemLookup::ByCommand));
+    EXPECT_TRUE(Visible(frame.infoBar.get()));
+    EXPECT_TRUE(Holds(TableCommands(frame.accelerators), ID_EDIT_COPY));
+    EXPECT_EQ(4, frame.menuBar->GetItemCount()) << "File, Edit, View, Help";
+    EXPECT_EQ(11, frame.GetAppToolBar()->GetItemCount());
+    EXPECT_EQ(7, frame.toolBars[UIVantorelApp::TemplatesPage]->GetItemCount());
+
+    RECT client{};
+    frame.GetClientRect(&client);
+    const MainFrameLayout layout = LayoutMainFrame(client, MainFrameMetrics{theme.menuBarHeight, theme.toolBarHeight,
+                                                                theme.pageBarHeight, theme.bottomBarHeight,
+                                                                theme.frameBorderWidth});
+    auto placed = [this](UIWnd* child) {
+        RECT r{};
+        child->GetWindowRect(&r);
+        MapWindowPoints(nullptr, frame.hwnd, reinterpret_cast<POINT*>(&r), 2);
+        return ChildPlacement{r.left, r.top, r.right - r.left, r.bottom - r.top};
+    };
+    EXPECT_EQ(layout.menuBar, placed(frame.menuBar.get()));
+    EXPECT_EQ(layout.toolBar, placed(frame.GetAppToolBar()));
+    EXPECT_EQ(layout.pageBar, placed(frame.pageBar.get()));
+    EXPECT_EQ(layout.infoBar, placed(frame.infoBar.get()));
+    EXPECT_EQ(layout.page, placed(frame.GetPage(UIVantorelApp::EditPage)));
+    EXPECT_EQ(layout.page, placed(frame.GetPage(UIVantorelApp::OnlinePage)));
+}
+
+TEST_F(MainFrameTest, ThePageTabsSwitchTheToolBarTheKeysAndTheInfoBar)
+{
+    Create();
+    Send(PageBarId, TemplatesPageId);
+    ExpectPage(UIVantorelApp::TemplatesPage, TemplatesPageId);
+    EXPECT_FALSE(Visible(frame.infoBar.get()));
+    const std::vector<WORD> templateKeys = TableCommands(frame.accelerators);
+    EXPECT_TRUE(Holds(templateKeys, ID_BROWSER_BACK));
+    EXPECT_FALSE(Holds(templateKeys, ID_EDIT_COPY));
+
+    // The checked tab again changes nothing, not even the table.
+    const HACCEL table = frame.accelerators;
+    Send(PageBarId, TemplatesPageId);
+    EXPECT_EQ(table, frame.accelerators);
+    ExpectPage(UIVantorelApp::TemplatesPage, TemplatesPageId);
+
+    Send(PageBarId, OnlinePageId);
+    ExpectPage(UIVantorelApp::OnlinePage, OnlinePageId);
+    // An id that is no page's is ignored.
+    Send(PageBarId, 2999);
+    ExpectPage(UIVantorelApp::OnlinePage, OnlinePageId);
+
+    // With the info text switched off the bar stays hidden on the Edit page.
+    canvasInfoTextVisible = 0;
+    Send(ID_VIEW_EDIT);
+    ExpectPage(UIVantorelApp::EditPage, EditPageId);
+    EXPECT_FALSE(Visible(frame.infoBar.get()));
+    EXPECT_TRUE(Holds(TableCommands(frame.accelerators), ID_EDIT_COPY));
+}
+
+TEST_F(MainFrameTest, TheLoopUsesThePagesCurrentKeys)
+{
+    Create();
+    SetForegroundWindow(frame.hwnd);
+    SetFocus(frame.hwnd);
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    keys[VK_CONTROL] = 0x80;
+    SetKeyboardState(keys);
+    // Ctrl+F3 switches to Templates; the next Ctrl+F2 must find the
+    // Templates table, which holds it too, and come back.
+    PostMessageA(frame.hwnd, WM_KEYDOWN, VK_F3, 1);
+    PostMessageA(frame.hwnd, WM_KEYDOWN, VK_F2, 1);
+    PostMessageA(frame.hwnd, WM_KEYDOWN, VK_F4, 1);
+    PostQuitMessage(3);
+    EXPECT_EQ(3, RunMessageLoop(frame.hwnd, frame.accelerators));
+    keys[VK_CONTROL] = 0;
+    SetKeyboardState(keys);
+    ExpectPage(UIVantorelApp::OnlinePage, OnlinePageId);
+}
+
+TEST_F(MainFrameTest, FileKeysOnAnotherPageGoBackToTheEditPageFirst)
+{
+    Create();
+    Send(PageBarId, TemplatesPageId);
+    const std::string logo = SaveLogo("logo.vtl");
+    chosenFile = logo;
+    Send(ID_FILE_OPEN);
+    ExpectPage(UIVantorelApp::EditPage, EditPageId);
+    EXPECT_STREQ(logo.c_str(), documentPath);
+    EXPECT_EQ("Vantorel : logo", WindowText(frame.hwnd));
+    EXPECT_EQ(1, canvasView->objects.GetCount());
+}
+
+TEST_F(MainFrameTest, TheAppToolBarsCommandsRunAndFailuresKeepThePath)
+{
+    Create();
+    const std::string logo = SaveLogo("first.vtl");
+    chosenFile = logo;
+    Send(AppToolBarId, ID_FILE_OPEN);
+    EXPECT_STREQ(logo.c_str(), documentPath);
+
+    // A damaged file: the canvas reports it, the previous path and title stay.
+    ASSERT_TRUE(folder.WriteBytes("broken.vtl", "not a logo"));
+    chosenFile = folder.PathOf("broken.vtl");
+    Send(AppToolBarId, ID_FILE_OPEN);
+    EXPECT_STREQ(logo.c_str(), documentPath);
+    EXPECT_EQ("Vantorel : first", WindowText(frame.hwnd));
+    EXPECT_EQ(std::vector<std::string>{"Can not load file."}, questions);
+
+    // Save as into a folder that does not exist fails and keeps the path.
+    Modify();
+    chosenFile = folder.PathOf("missing\\other.vtl");
+    Send(MenuBarId, ID_FILE_SAVE_AS);
+    EXPECT_STREQ(logo.c_str(), documentPath);
+    chosenFile = folder.PathOf("other.vtl");
+    Send(MenuBarId, ID_FILE_SAVE_AS);
+    EXPECT_EQ("Vantorel : other", WindowText(frame.hwnd));
+    EXPECT_EQ(0, SendCanvasCommand(CanvasCommand::QueryModified, 0));
+}
+
+TEST_F(MainFrameTest, ClosingAsksFirstAndKeepsTheWindowUnlessTheChangesAreSafe)
+{
+    Create();
+    Modify();
+    answer = IDCANCEL;
+    SendMessageA(frame.hwnd, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(IsWindow(frame.hwnd));
+    ASSERT_EQ(std::vector<std::string>{"Do you want to save changes?"}, questions);
+
+    // Yes, and the save dialog is cancelled: the changes would be lost.
+    answer = IDYES;
+    chosenFile.clear();
+    SendMessageA(frame.hwnd, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(IsWindow(frame.hwnd));
+    // Yes, and the save fails.
+    chosenFile = folder.PathOf("missing\\logo.vtl");
+    SendMessageA(frame.hwnd, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(IsWindow(frame.hwnd));
+    EXPECT_STREQ("", documentPath);
+
+    answer = IDNO;
+    SendMessageA(frame.hwnd, WM_CLOSE, 0, 0);
+    EXPECT_FALSE(IsWindow(frame.hwnd));
+}
+
+TEST_F(MainFrameTest, YesSavesBeforeClosing)
+{
+    Create();
+    Modify();
+    answer = IDYES;
+    chosenFile = folder.PathOf("kept.vtl");
+    SendMessageA(frame.hwnd, WM_CLOSE, 0, 0);
+    EXPECT_FALSE(IsWindow(frame.hwnd));
+    EXPECT_EQ(FileAnswer::Yes, FileExists(chosenFile.c_str()));
+}
+
+TEST_F(MainFrameTest, TheEditPageHoldsTheCanvasOverItsWholeArea)
+{
+    Create();
+    auto* page = static_cast<PlainEditPage*>(frame.GetPage(UIVantorelApp::EditPage));
+    EXPECT_EQ(&page->canvas, canvasView);
+    RECT pageClient{};
+    RECT canvasClient{};
+    page->GetClientRect(&pageClient);
+    page->canvas.GetClientRect(&canvasClient);
+    EXPECT_TRUE(EqualRect(&pageClient, &canvasClient));
+    EXPECT_EQ(1200, page->canvas.page.Record().width) << "the default canvas settings";
+}
+
+} // namespace
