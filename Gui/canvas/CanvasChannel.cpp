@@ -5,6 +5,7 @@
 
 #include "CanvasView.h"
 #include "IniStore.h"
+#include "ShellRefresh.h"
 #include "SystemUtilities.h"
 #include "UIWnd.h"
 
@@ -56,9 +57,16 @@ int32_t NotifySettingsBar(CanvasCommand code, LPARAM value)
 
 int32_t SyncCommandState()
 {
-    // The Save button and the edit tool bar it brings up to date belong to
-    // the main frame, which does not exist yet.
-    return 0;
+    RefreshInfoText();
+    // The edit tool bar repaints only when a flag changed since it last heard.
+    static CommandState published = {};
+    static bool publishedOnce = false;
+    if (publishedOnce && memcmp(&published, &commandState, sizeof(published)) == 0)
+        return 0;
+    published = commandState;
+    publishedOnce = true;
+    RefreshEditToolBar();
+    return 1;
 }
 
 void LoadCanvasViewOptions()

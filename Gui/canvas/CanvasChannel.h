@@ -85,8 +85,9 @@ extern int32_t canvasInfoTextVisible;
 int32_t SendCanvasCommand(CanvasCommand code, LPARAM value);
 // Brings the Save button up to date and announces to the settings side bar.
 int32_t NotifySettingsBar(CanvasCommand code, LPARAM value);
-// Publishes the modified state and the command flags after a recorded change
-// to the main frame's Save button and edit tool bar; 0 while there is none.
+// After a recorded change: refreshes the info text and, when the command
+// flags differ from those last published (or were never published), passes
+// them on to the edit tool bar; 1 when it did.
 int32_t SyncCommandState();
 
 // The canvas view options kept in the settings file: reads them (a missing

@@ -1,7 +1,52 @@
 #include "ShellRefresh.h"
 
-void RefreshInfoText() {}
+namespace {
 
-void RefreshCanvasShell() {}
+ShellRefresher infoTextRefresher = nullptr;
+ShellRefresher canvasShellRefresher = nullptr;
+ShellRefresher layersPageRefresher = nullptr;
+ShellRefresher editToolBarRefresher = nullptr;
 
-void RefreshLayersPage() {}
+ShellRefresher& Slot(ShellRefreshTarget target)
+{
+    switch (target) {
+    case ShellRefreshTarget::InfoText: return infoTextRefresher;
+    case ShellRefreshTarget::CanvasShell: return canvasShellRefresher;
+    case ShellRefreshTarget::LayersPage: return layersPageRefresher;
+    case ShellRefreshTarget::EditToolBar: break;
+    }
+    return editToolBarRefresher;
+}
+
+void Run(ShellRefresher refresher)
+{
+    if (refresher)
+        refresher();
+}
+
+} // namespace
+
+void SetShellRefresher(ShellRefreshTarget target, ShellRefresher refresher)
+{
+    Slot(target) = refresher;
+}
+
+void RefreshInfoText()
+{
+    Run(infoTextRefresher);
+}
+
+void RefreshCanvasShell()
+{
+    Run(canvasShellRefresher);
+}
+
+void RefreshLayersPage()
+{
+    Run(layersPageRefresher);
+}
+
+void RefreshEditToolBar()
+{
+    Run(editToolBarRefresher);
+}

@@ -12,6 +12,7 @@
 #include "ThemeResources.h"
 #include "WindowDC.h"
 #include "appwindow/ButtonReleaseLoop.h"
+#include "appwindow/CaptionButtonState.h"
 
 #include <windowsx.h>
 
@@ -574,23 +575,17 @@ LRESULT UIWindowApp::OnTimer(WindowMessage* msg)
 
 void UIWindowApp::FollowCursorOverButtons()
 {
+    const auto follow = [this](CaptionButton button, bool pressed) {
+        const bool inside = IsCursorIn(GetCaptionButtonHitRect(button));
+        SetButtonState(button, FollowedButtonState(StateOf(button), inside, pressed));
+    };
+    // While a button is pressed only that one follows the cursor.
     if (trackedButton != CaptionButton::None) {
-        const bool inside = IsCursorIn(GetCaptionButtonHitRect(trackedButton));
-        const int state = StateOf(trackedButton);
-        if (inside && state == 1)
-            SetButtonState(trackedButton, 2);
-        else if (!inside && state == 2)
-            SetButtonState(trackedButton, 1);
+        follow(trackedButton, true);
         return;
     }
-    for (const CaptionButton button : {CaptionButton::Close, CaptionButton::Maximize, CaptionButton::Minimize}) {
-        const bool inside = IsCursorIn(GetCaptionButtonHitRect(button));
-        const int state = StateOf(button);
-        if (inside && state == 0)
-            SetButtonState(button, 1);
-        else if (!inside && state == 1)
-            SetButtonState(button, 0);
-    }
+    for (const CaptionButton button : {CaptionButton::Close, CaptionButton::Maximize, CaptionButton::Minimize})
+        follow(button, false);
     if (IsWindowMaximized())
         return;
     RECT window{};

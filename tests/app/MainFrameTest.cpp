@@ -5,14 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "CanvasShell.h"
 #include "CanvasView.h"
+#include "CanvasWorkspace.h"
 #include "DocumentFile.h"
+#include "EditPage.h"
+#include "EditPageHost.h"
 #include "FileFunctions.h"
 #include "FrameCommandRoute.h"
+#include "FullScreenMode.h"
 #include "MainFrameLayout.h"
 #include "MainFrameIds.h"
 #include "MessagePump.h"
-#include "PlainEditPage.h"
+#include "ModalDialogScript.h"
 #include "ProgramEntry.h"
 #include "ProgramFolderOverride.h"
 #include "RegistryTestLock.h"
@@ -316,17 +321,28 @@ TEST_F(MainFrameTest, YesSavesBeforeClosing)
     EXPECT_EQ(FileAnswer::Yes, FileExists(chosenFile.c_str()));
 }
 
-TEST_F(MainFrameTest, TheEditPageHoldsTheCanvasOverItsWholeArea)
+TEST_F(MainFrameTest, TheEditPageHoldsTheWorkspaceWithTheCanvas)
 {
     Create();
-    auto* page = static_cast<PlainEditPage*>(frame.GetPage(UIVantorelApp::EditPage));
-    EXPECT_EQ(&page->canvas, canvasView);
-    RECT pageClient{};
-    RECT canvasClient{};
-    page->GetClientRect(&pageClient);
-    page->canvas.GetClientRect(&canvasClient);
-    EXPECT_TRUE(EqualRect(&pageClient, &canvasClient));
-    EXPECT_EQ(1200, page->canvas.page.Record().width) << "the default canvas settings";
+    auto* page = static_cast<EditPage*>(frame.GetPage(UIVantorelApp::EditPage));
+    ASSERT_EQ(page, EditPage::GetInstance());
+    EXPECT_EQ(page->workspace->canvasShell->View(), canvasView);
+    EXPECT_EQ(page->settingsSideBar.get(), settingsBar);
+    EXPECT_EQ(1200, canvasView->page.Record().width) << "the default canvas settings";
+}
+
+TEST_F(MainFrameTest, TheFullScreenCommandHidesTheFrameBehindTheCanvasAndBringsItBack)
+{
+    Create();
+    // The first entry explains the mode; the person closes the explanation.
+    ModalDialogScript intro("Full screen", [](HWND dialog) { ClickDialogButton(dialog, IDOK); });
+    SendMessageA(frame.hwnd, WM_COMMAND, ID_VIEW_FULL_SCREEN, 0);
+    EXPECT_EQ(fullScreenActive, 1);
+    EXPECT_TRUE(IsFullScreenOn());
+    EXPECT_FALSE(IsWindowVisible(frame.hwnd));
+    SendMessageA(frame.hwnd, WM_COMMAND, ID_VIEW_FULL_SCREEN, 0);
+    EXPECT_EQ(fullScreenActive, 0);
+    EXPECT_TRUE(IsWindowVisible(frame.hwnd));
 }
 
 } // namespace

@@ -1,6 +1,12 @@
 #include "AppInstance.h"
+#include "CanvasChannel.h"
+#include "CanvasPage.h"
+#include "DocumentFile.h"
+#include "ObjectList.h"
+#include "PlatformHooks.h"
 #include "ProgramEntry.h"
 #include "RegistryTestLock.h"
+#include "ScopedPlatformHooks.h"
 #include "ProgramFolderOverride.h"
 #include "TempFolder.h"
 #include "ThemeResources.h"
@@ -9,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -31,6 +38,14 @@ void CALLBACK CloseTheFrame(HWND, UINT, UINT_PTR timer, DWORD)
     GetWindowTextA(GetAppWindowHandle(), title, sizeof(title));
     windowTitle = title;
     PostMessageA(GetAppWindowHandle(), WM_CLOSE, 0, 0);
+}
+
+std::vector<std::string> shownMessages;
+
+int RecordMessage(HWND, const char* text, const char*, UINT)
+{
+    shownMessages.push_back(text);
+    return IDOK;
 }
 
 } // namespace
@@ -56,4 +71,41 @@ TEST(ProgramEntry, StartUpRegistersTheDocumentsAndTheInstallPath)
     EXPECT_EQ("\"" + folder.PathOf("Vantorel.exe") + "\" %1",
               ReadClassesRootValue("vtlfile\\Shell\\Open\\Command", nullptr));
     EXPECT_EQ(program.Folder(), ReadClassesRootValue("SOFTWARE\\Corvell\\Vantorel\\1", "Path"));
+}
+
+TEST(ProgramEntry, OpensTheCommandLinesFileAndIgnoresAMissingOneSilently)
+{
+    TempFolder folder;
+    ASSERT_TRUE(folder.IsReady());
+    ProgramFolderOverride program(folder.Path());
+    RegistryTestLock lock;
+    ScopedPlatformHooks hooks;
+    PlatformHooks::messageBox = RecordMessage;
+    shownMessages.clear();
+
+    const std::string logo = folder.PathOf("start.vtl");
+    CanvasPage page;
+    ObjectList objects;
+    std::string reason;
+    ASSERT_TRUE(SaveDocument(Widen(logo).c_str(), page, objects, true, reason)) << reason;
+
+    const struct
+    {
+        std::string commandLine;
+        const char* title;
+    } starts[] = {
+        {logo, "Vantorel : start"},
+        {folder.PathOf("missing.vtl"), "Vantorel : Untitled"},
+    };
+    for (const auto& start : starts) {
+        // Each start is a new process's: no document yet.
+        documentPath[0] = '\0';
+        windowTitle.clear();
+        ASSERT_NE(0u, SetTimer(nullptr, 0, 10, CloseTheFrame));
+        EXPECT_EQ(0, RunProgram(GetModuleHandleA(nullptr), start.commandLine.c_str(), SW_HIDE));
+        EXPECT_EQ(start.title, windowTitle) << start.commandLine;
+    }
+    theme.Load(1);
+    EXPECT_TRUE(shownMessages.empty());
+    documentPath[0] = '\0';
 }

@@ -1,16 +1,19 @@
 #include "EditPageHost.h"
 
-#include "PlainEditPage.h"
+#include "EditPage.h"
+#include "FullScreenMode.h"
 
 std::unique_ptr<UIWindowPanel> CreateEditPage()
 {
-    return std::make_unique<PlainEditPage>();
+    return std::make_unique<EditPage>();
 }
 
-// The page has no full-screen mode yet.
 bool IsFullScreenOn()
 {
-    return false;
+    return fullScreenActive != 0;
 }
 
-void ToggleFullScreenMode() {}
+void ToggleFullScreenMode()
+{
+    ToggleFullScreen();
+}

@@ -1,6 +1,8 @@
 #pragma once
 #include <windows.h>
 
+#include "ChildPlacement.h"
+
 // The heights and the border of the main frame's bands, from the theme.
 struct MainFrameMetrics
 {
@@ -9,20 +11,6 @@ struct MainFrameMetrics
     int pageBarHeight;
     int bottomBarHeight;
     int frameBorderWidth;
-};
-
-// Where a child window of the frame goes, in the frame's client coordinates.
-struct ChildPlacement
-{
-    int x;
-    int y;
-    int width;
-    int height;
-
-    bool operator==(const ChildPlacement& other) const
-    {
-        return x == other.x && y == other.y && width == other.width && height == other.height;
-    }
 };
 
 // The places of the frame's children for a client rectangle: the menu bar

@@ -508,15 +508,13 @@ void UIWindowToolBar::DrawBackground(DrawContext* context)
     const HDC dc = context->hdc;
     if (orientation_ == 0) {
         const SkinImage& tile = *horzImages_[MiddleTile];
-        for (int x = client.left; tile.GetWidth() > 0 && x < client.right; x += tile.GetWidth())
-            tile.Draw(dc, x, client.top);
+        tile.DrawTiled(dc, RECT{client.left, client.top, client.right, client.top + tile.GetHeight()});
         horzImages_[StartCap]->Draw(dc, client.left, client.top);
         horzImages_[EndCap]->Draw(dc, client.right - horzImages_[EndCap]->GetWidth(), client.top);
         return;
     }
     const SkinImage& tile = *vertImages_[MiddleTile];
-    for (int y = client.top; tile.GetHeight() > 0 && y < client.bottom; y += tile.GetHeight())
-        tile.Draw(dc, client.left, y);
+    tile.DrawTiled(dc, RECT{client.left, client.top, client.left + tile.GetWidth(), client.bottom});
     vertImages_[StartCap]->Draw(dc, client.left, client.top);
     vertImages_[EndCap]->Draw(dc, client.left, client.bottom - vertImages_[EndCap]->GetHeight());
 }

@@ -154,6 +154,23 @@ int SkinImage::DrawInRect(HDC dc, const RECT* rect) const
     return Draw(dc, rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top);
 }
 
+int SkinImage::DrawTiled(HDC dc, const RECT& rect) const
+{
+    if (!bitmap_ || !dc)
+        return 0;
+    Gdiplus::Graphics graphics(dc);
+    Gdiplus::TextureBrush brush(bitmap_.get(), Gdiplus::WrapModeTile);
+    if (graphics.GetLastStatus() != Gdiplus::Ok || brush.GetLastStatus() != Gdiplus::Ok)
+        return 0;
+    // The texture starts at the rectangle's corner, not at the DC's origin.
+    brush.TranslateTransform(static_cast<Gdiplus::REAL>(rect.left), static_cast<Gdiplus::REAL>(rect.top));
+    return graphics.FillRectangle(&brush, static_cast<INT>(rect.left), static_cast<INT>(rect.top),
+                                  static_cast<INT>(rect.right - rect.left),
+                                  static_cast<INT>(rect.bottom - rect.top)) == Gdiplus::Ok
+               ? 1
+               : 0;
+}
+
 int SkinImage::DrawBlended(HDC dc, int x, int y, int width, int height) const
 {
     Gdiplus::Graphics graphics(dc);

@@ -59,6 +59,11 @@ public:
     // empty or drawing failed.
     int Draw(HDC dc, int x, int y, int width = -1, int height = -1) const;
     int DrawInRect(HDC dc, const RECT* rect) const;
+    // Repeats the picture at its own size across the rectangle from its
+    // top-left corner, the last copies cut at the edges, in one fill: the
+    // same pixels as a row of Draw calls at a fraction of their cost (a bar's
+    // one-pixel middle piece would take a call per pixel). Blended always.
+    int DrawTiled(HDC dc, const RECT& rect) const;
 
     int GetWidth() const;
     int GetHeight() const;

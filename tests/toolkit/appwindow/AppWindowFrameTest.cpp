@@ -90,6 +90,7 @@ protected:
                                            "uiResource.windowTextTitleColorInactive=128,128,128\r\n");
         ready = written;
         look.Load();
+        GetCursorPos(&savedCursor);
     }
     ~AppWindowFrameTest() override
     {
@@ -101,6 +102,7 @@ protected:
         }
         if (other)
             DestroyWindow(other);
+        SetCursorPos(savedCursor.x, savedCursor.y);
     }
 
     bool Open()
@@ -112,6 +114,15 @@ protected:
         PumpPendingMessages();
         return true;
     }
+    // Opened as the foreground window, whose buttons follow the cursor.
+    bool OpenInFront()
+    {
+        if (!Open())
+            return false;
+        SetForegroundWindow(window.hwnd);
+        PumpPendingMessages();
+        return GetForegroundWindow() == window.hwnd;
+    }
     SIZE WindowSize() const
     {
         RECT r{};
@@ -120,7 +131,7 @@ protected:
     }
     POINT ButtonCentre(CaptionButton button) const
     {
-        const RECT r = CaptionButtonRect(window.GetCaptionRect(), button, 15, 15);
+        const RECT r = CaptionButtonRect(window.GetCaptionRect(), button, ButtonSize, ButtonSize);
         return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     }
     // Another window of the program takes the foreground.
@@ -151,6 +162,7 @@ protected:
     bool ready = false;
     UIWindowApp window{"Vantorel"};
     HWND other = nullptr;
+    POINT savedCursor{};
 };
 
 TEST_F(AppWindowFrameTest, EachCaptionButtonShowsTheImageOfItsStateAndTheFourthWhenInactive)
@@ -229,37 +241,24 @@ TEST_F(AppWindowFrameTest, TheFrameCaptionCornersEdgesAndTitleComeFromTheTheme)
 
 TEST_F(AppWindowFrameTest, TheTimerLightsTheButtonUnderTheCursorAndShowsTheGripCursor)
 {
-    ASSERT_TRUE(Open());
-    SetForegroundWindow(window.hwnd);
-    PumpPendingMessages();
-    ASSERT_EQ(window.hwnd, GetForegroundWindow());
-    POINT saved{};
-    GetCursorPos(&saved);
-    RECT r{};
-    GetWindowRect(window.hwnd, &r);
-    const POINT close = ButtonCentre(CaptionButton::Close);
-    SetCursorPos(r.left + close.x, r.top + close.y);
-    SendMessageA(window.hwnd, WM_TIMER, 100, 0);
+    ASSERT_TRUE(OpenInFront());
+    PlaceCursorOn(ButtonCentre(CaptionButton::Close));
+    Tick();
     EXPECT_EQ(1, window.closeState);
     EXPECT_EQ(0, window.minimizeState);
-    SetCursorPos(r.right - 5, r.bottom - 5);
-    SendMessageA(window.hwnd, WM_TIMER, 100, 0);
+    const SIZE size = WindowSize();
+    PlaceCursorOn(POINT{size.cx - 5, size.cy - 5});
+    Tick();
     EXPECT_EQ(0, window.closeState);
     EXPECT_EQ(LoadCursorA(nullptr, IDC_SIZENWSE), window.cursor);
-    SetCursorPos(r.left + 200, r.top + 200);
-    SendMessageA(window.hwnd, WM_TIMER, 100, 0);
+    PlaceCursorOn(POINT{200, 200});
+    Tick();
     EXPECT_EQ(theme.arrowCursor, window.cursor);
-    SetCursorPos(saved.x, saved.y);
 }
 
 TEST_F(AppWindowFrameTest, OnTheWindowEveryLookOfTheCloseButtonReplacesTheLastWhole)
 {
-    ASSERT_TRUE(Open());
-    SetForegroundWindow(window.hwnd);
-    PumpPendingMessages();
-    ASSERT_EQ(window.hwnd, GetForegroundWindow());
-    POINT saved{};
-    GetCursorPos(&saved);
+    ASSERT_TRUE(OpenInFront());
     const RECT r = CaptionButtonRect(window.GetCaptionRect(), CaptionButton::Close, ButtonSize, ButtonSize);
     const POINT centre = ButtonCentre(CaptionButton::Close);
     const POINT corner{r.left + 1, r.top + 1};
@@ -302,7 +301,6 @@ TEST_F(AppWindowFrameTest, OnTheWindowEveryLookOfTheCloseButtonReplacesTheLastWh
     SendMessageA(window.hwnd, WM_NCLBUTTONDOWN, HTCLOSE, 0);
     EXPECT_GE(step, 2);
     shows(normal, CaptionColor, "released");
-    SetCursorPos(saved.x, saved.y);
 }
 
 } // namespace

@@ -132,6 +132,26 @@ TEST_F(SkinImageTest, AStretchedPieceFillsItsRectangleEdgeToEdge)
     EXPECT_EQ(20, canvas.CountAllBut(Green));
 }
 
+TEST_F(SkinImageTest, ATiledPieceRepeatsFromTheRectanglesCornerAndIsCutAtItsEdges)
+{
+    // Two columns, the second keyed: the background shows through every
+    // second column, counted from the rectangle's left edge.
+    ASSERT_TRUE(fixture.WriteBitmap("stripe.bmp", 2, 2, {Red, Key, Blue, Key}));
+    SkinImage stripe("stripe.bmp", ColorKeyMode::ThemeKey, 0);
+    PixelCanvas canvas(10, 6, Green);
+    ASSERT_EQ(1, stripe.DrawTiled(canvas.Get(), RECT{3, 1, 8, 4}));
+    for (int x = 3; x < 8; ++x) {
+        const bool inked = (x - 3) % 2 == 0;
+        EXPECT_EQ(inked ? Red : Green, canvas.At(x, 1)) << x;
+        EXPECT_EQ(inked ? Blue : Green, canvas.At(x, 2)) << x;
+        EXPECT_EQ(inked ? Red : Green, canvas.At(x, 3)) << "the pattern starts again below, x " << x;
+    }
+    const RECT ink = canvas.BoundsOfAllBut(Green);
+    const RECT filled{3, 1, 8, 4};
+    EXPECT_TRUE(EqualRect(&filled, &ink)) << "nothing outside the rectangle";
+    EXPECT_EQ(0, SkinImage().DrawTiled(canvas.Get(), RECT{0, 0, 4, 4}));
+}
+
 TEST_F(SkinImageTest, SkinFilesComeFromTheThemeFolderOnly)
 {
     // A picture only in the current folder is never found; a name with a

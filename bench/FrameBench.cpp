@@ -1,0 +1,104 @@
+// Times the main frame with the Edit page shown, in the editor's program
+// folder (its theme): a resize step (the frame moved to a new size and every
+// window in it repainted at once) and a page switch there and back (the tab's
+// message and the repaint). Prints "frame<TAB>name<TAB>milliseconds" per
+// case, the median of the steps.
+//   frame_bench PROGRAM-FOLDER
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "BenchTiming.h"
+#include "FrameCommandRoute.h"
+#include "GdiplusSession.h"
+#include "PlatformHooks.h"
+#include "ThemeResources.h"
+#include "UIVantorelApp.h"
+
+namespace {
+
+constexpr int Steps = 41;
+constexpr int ThemeNumber = 1;
+std::string programPath;
+
+DWORD EditorModuleFileName(HMODULE, char* buffer, DWORD size)
+{
+    lstrcpynA(buffer, programPath.c_str(), static_cast<int>(size));
+    return static_cast<DWORD>(lstrlenA(buffer));
+}
+
+void Pump()
+{
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+}
+
+void RepaintAll(HWND window)
+{
+    RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
+template <typename Step>
+double MedianStep(Step step)
+{
+    std::vector<double> times;
+    for (int i = 0; i < Steps; ++i) {
+        LARGE_INTEGER start;
+        LARGE_INTEGER end;
+        QueryPerformanceCounter(&start);
+        step(i);
+        QueryPerformanceCounter(&end);
+        times.push_back(ElapsedMilliseconds(start, end));
+    }
+    return Median(times);
+}
+
+} // namespace
+
+static GdiplusSession gdiplusSession;
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fputs("usage: frame_bench PROGRAM-FOLDER\n", stderr);
+        return 2;
+    }
+    programPath = std::string(argv[1]) + "\\Vantorel.exe";
+    PlatformHooks::moduleFileName = EditorModuleFileName;
+    theme.Load(ThemeNumber);
+    int result = 1;
+    {
+        UIVantorelApp frame;
+        frame.module = GetModuleHandleA(nullptr);
+        if (frame.Create(nullptr, nullptr, -1)) {
+            frame.Move(0, 0, 1100, 800, 1);
+            ShowWindow(frame.hwnd, SW_SHOWNORMAL);
+            UpdateWindow(frame.hwnd);
+            Pump();
+            const double resize = MedianStep([&frame](int i) {
+                const int grow = (i % 2) ? 60 : 0;
+                frame.Move(0, 0, 1100 + grow, 800 + grow, 1);
+                RepaintAll(frame.hwnd);
+            });
+            Pump();
+            const double pageSwitch = MedianStep([&frame](int i) {
+                const int page = (i % 2) ? EditPageId : TemplatesPageId;
+                SendMessageA(frame.hwnd, WM_COMMAND, MAKEWPARAM(PageBarId, page), 0);
+                RepaintAll(frame.hwnd);
+            });
+            std::printf("frame\tresize step, Edit page shown\t%.2f\n", resize);
+            std::printf("frame\tpage switch\t%.2f\n", pageSwitch);
+            result = 0;
+            DestroyWindow(frame.hwnd);
+            Pump();
+        } else {
+            std::fputs("the main frame cannot be made\n", stderr);
+        }
+    }
+    theme.Release();
+    return result;
+}
