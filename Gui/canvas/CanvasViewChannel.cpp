@@ -309,35 +309,27 @@ int32_t CanvasView::OpenDocumentRequest()
     bool loaded = false;
     {
         WaitCursorGuard waitCursor;
-        RefreshLayersPage();
-        objects.SetAllSelected(false);
-        FitPage();
         busy = 1;
         Refresh();
         loaded = LoadDocument(WideOf(documentPath));
         busy = 0;
     }
+    if (!loaded) {
+        // The open document stays as it was, changes and undo steps with it.
+        ShowInfoId(this, IDS_CANNOT_LOAD_FILE);
+        Refresh();
+        return 0;
+    }
+    RefreshLayersPage();
+    objects.SetAllSelected(false);
     modified = 0;
     DocumentChanged();
-    if (loaded) {
-        canvasSettings = page.Record().canvasSettings;
-        RebuildFrames();
-        FitPage();
-        Update();
-        BroadcastSelectionKind(CanvasCommand::SelectionChanged);
-        return 1;
-    }
-    // The open document is given up for an empty one on its page.
-    page.Record().useBackgroundImage = 0;
-    page.Reset();
-    objects.Clear();
-    objects.Counters().Reset();
-    undo.Clear();
-    RefreshLayersPage();
-    ShowInfoId(this, IDS_CANNOT_LOAD_FILE);
+    canvasSettings = page.Record().canvasSettings;
+    RebuildFrames();
+    FitPage();
+    Update();
     BroadcastSelectionKind(CanvasCommand::SelectionChanged);
-    Refresh();
-    return 0;
+    return 1;
 }
 
 int32_t CanvasView::NewDocumentRequest()

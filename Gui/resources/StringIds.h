@@ -24,6 +24,8 @@
 #define IDS_KIND_MULTI_SELECTION 1609
 
 #define IDS_CANNOT_LOAD_FILE 1745
+// Formatted with the path.
+#define IDS_CANNOT_SAVE_FILE 1740
 
 // The canvas's context menu.
 #define IDS_MENU_CUT 2600

@@ -16,9 +16,10 @@ INT_PTR SystemShellExecute(HWND owner, const char* verb, const char* file, const
     return reinterpret_cast<INT_PTR>(ShellExecuteA(owner, verb, file, parameters, folder, showCommand));
 }
 
+// By the path given alone: a program is never looked up along the PATH.
 INT_PTR SpawnWithoutWaiting(const char* program, const char* argument)
 {
-    return _spawnlp(_P_NOWAIT, program, program, argument, static_cast<const char*>(nullptr));
+    return _spawnl(_P_NOWAIT, program, program, argument, static_cast<const char*>(nullptr));
 }
 
 DWORD SystemTickCount()

@@ -73,7 +73,7 @@ TEST(ProgramEntry, StartUpRegistersTheDocumentsAndTheInstallPath)
     EXPECT_EQ(program.Folder(), ReadClassesRootValue("SOFTWARE\\Corvell\\Vantorel\\1", "Path"));
 }
 
-TEST(ProgramEntry, OpensTheCommandLinesFileAndIgnoresAMissingOneSilently)
+TEST(ProgramEntry, OpensTheCommandLinesFileAndIgnoresAMissingOrOverlongOneSilently)
 {
     TempFolder folder;
     ASSERT_TRUE(folder.IsReady());
@@ -88,6 +88,9 @@ TEST(ProgramEntry, OpensTheCommandLinesFileAndIgnoresAMissingOneSilently)
     ObjectList objects;
     std::string reason;
     ASSERT_TRUE(SaveDocument(Widen(logo).c_str(), page, objects, true, reason)) << reason;
+    ASSERT_TRUE(CreateDirectoryA(folder.PathOf("my logos").c_str(), nullptr));
+    const std::string blanks = folder.PathOf("my logos\\shop sign.vtl");
+    ASSERT_TRUE(SaveDocument(Widen(blanks).c_str(), page, objects, true, reason)) << reason;
 
     const struct
     {
@@ -96,6 +99,9 @@ TEST(ProgramEntry, OpensTheCommandLinesFileAndIgnoresAMissingOneSilently)
     } starts[] = {
         {logo, "Vantorel : start"},
         {folder.PathOf("missing.vtl"), "Vantorel : Untitled"},
+        // Quoted, as launchers pass a path with blanks.
+        {" \"" + blanks + "\" ", "Vantorel : shop sign"},
+        {blanks + std::string(MAX_PATH, ' ') + "x", "Vantorel : Untitled"},
     };
     for (const auto& start : starts) {
         // Each start is a new process's: no document yet.

@@ -377,7 +377,7 @@ TEST_F(CanvasChannelRequests, OpenAndSaveGiveBackTheSameBytes)
     EXPECT_EQ(ReadFileBytes(second), bytes);
 }
 
-TEST_F(CanvasChannelRequests, AFailedOpenLeavesAnEmptyDocumentAndSaysSo)
+TEST_F(CanvasChannelRequests, AFailedOpenKeepsTheOpenDocumentAndSaysSo)
 {
     const std::string good = folder.PathOf("good.vtl");
     ASSERT_EQ(InsertPicture(MakePicture("photo.png", 30, 20)), 1);
@@ -385,19 +385,19 @@ TEST_F(CanvasChannelRequests, AFailedOpenLeavesAnEmptyDocumentAndSaysSo)
     ASSERT_EQ(Send(CanvasCommand::SaveDocument), 1);
     const std::string bytes = ReadFileBytes(good);
     ASSERT_TRUE(folder.WriteBytes("cut.vtl", bytes.substr(0, bytes.size() - 7)));
+    canvasSettings.width = 333;
+    ASSERT_EQ(Send(CanvasCommand::ApplyCanvasSettings), 1);
+    ASSERT_EQ(Send(CanvasCommand::InsertSimpleText), 1);
 
     for (const char* file : {"missing.vtl", "cut.vtl"}) {
         shown.clear();
-        canvasSettings.background = 3;
-        ASSERT_EQ(Send(CanvasCommand::ApplyCanvasSettings), 1);
-        ASSERT_EQ(Send(CanvasCommand::InsertSimpleText), 1);
         SetDocumentPath(folder.PathOf(file));
         EXPECT_EQ(Send(CanvasCommand::OpenDocument), 0) << file;
         EXPECT_EQ(shown, CannotLoad) << file;
-        EXPECT_EQ(view->objects.GetCount(), 0) << file;
-        EXPECT_FALSE(view->undo.CanUndo()) << file;
-        EXPECT_EQ(Send(CanvasCommand::QueryModified), 0) << file;
-        EXPECT_EQ(view->page.Record().useBackgroundImage, 0) << file;
+        EXPECT_EQ(view->objects.GetCount(), 2) << file;
+        EXPECT_TRUE(view->undo.CanUndo()) << "the changes can still be undone after " << file;
+        EXPECT_EQ(Send(CanvasCommand::QueryModified), 1) << file;
+        EXPECT_EQ(view->page.Record().width, 333) << file;
         EXPECT_EQ(view->busy, 0);
     }
 }

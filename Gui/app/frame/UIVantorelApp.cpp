@@ -9,6 +9,7 @@
 #include "FileFunctions.h"
 #include "FrameCommandRoute.h"
 #include "MainFrameLayout.h"
+#include "MainMenuBar.h"
 #include "MainFrameIds.h"
 #include "OnlinePanel.h"
 #include "ProgramEntry.h"
@@ -26,22 +27,6 @@ const char* const UIVantorelApp::ApplicationTitle = "Vantorel";
 namespace {
 
 UIVantorelApp* mainFrame = nullptr;
-
-// Document kinds: 0 logo, 1 template.
-struct DocumentKind
-{
-    const char* filter;
-    const char* extension;
-};
-constexpr DocumentKind DocumentKinds[] = {
-    {"Vantorel file (*.vtl)|*.vtl||", "vtl"},
-    {"Vantorel template file (*.vtt)|*.vtt||", "vtt"},
-};
-
-const DocumentKind& KindOf(int kind)
-{
-    return DocumentKinds[kind == 1 ? 1 : 0];
-}
 
 // One item of a tool bar: a separator has command 0.
 struct ToolBarEntry
@@ -126,11 +111,6 @@ MainFrameMetrics ThemeFrameMetrics()
                         theme.frameBorderWidth};
 }
 
-bool IsModified()
-{
-    return SendCanvasCommand(CanvasCommand::QueryModified, 0) != 0;
-}
-
 } // namespace
 
 UIVantorelApp* GetMainFrame()
@@ -139,7 +119,7 @@ UIVantorelApp* GetMainFrame()
 }
 
 UIVantorelApp::UIVantorelApp()
-    : UIWindowApp(ApplicationTitle), menuBar(std::make_unique<UIWindowMenuBar>(MenuBarId)),
+    : UIWindowApp(ApplicationTitle), menuBar(std::make_unique<MainMenuBar>(MenuBarId)),
       pageBar(std::make_unique<UIWindowTabBar>(PageBarId)), infoBar(std::make_unique<UIWindowCanvasInfoBar>())
 {
     for (int i = 0; i < PageCount; ++i)
@@ -330,114 +310,4 @@ void UIVantorelApp::UpdateTitle()
     char text[sizeof(appName) + MAX_PATH + 4];
     if (FormatBounded(text, sizeof(text), "%s : %s", appName, name))
         SetText(text);
-}
-
-int UIVantorelApp::DispatchCommand(int command)
-{
-    switch (command) {
-    case ID_FILE_NEW: NewDocument(0); break;
-    case ID_FILE_OPEN: OpenDocument(0); break;
-    case ID_FILE_SAVE:
-        if (IsModified())
-            SaveDocument(0);
-        else
-            MessageBeep(MB_OK);
-        break;
-    case ID_FILE_SAVE_AS: SaveDocumentAs(0); break;
-    case ID_FILE_EXIT: PostMsg(WM_CLOSE, 0, 0); break;
-    case ID_VIEW_EDIT: SendMsg(WM_COMMAND, MAKEWPARAM(PageBarId, EditPageId), 0); break;
-    case ID_VIEW_TEMPLATES: SendMsg(WM_COMMAND, MAKEWPARAM(PageBarId, TemplatesPageId), 0); break;
-    case ID_VIEW_ONLINE: SendMsg(WM_COMMAND, MAKEWPARAM(PageBarId, OnlinePageId), 0); break;
-    case ID_OPEN_COMMAND_LINE_FILE: OpenCommandLineFile(); break;
-    default:
-        if (canvasView && ((command >= ID_EDIT_UNDO && command <= ID_EDIT_UNGROUP) ||
-                           (command >= ID_ZOOM_IN && command <= ID_ZOOM_FIT) ||
-                           (command >= ID_NUDGE_LEFT && command <= ID_NUDGE_DOWN)))
-            canvasView->ExecuteCommand(static_cast<CommandId>(command));
-        break;
-    }
-    return 0;
-}
-
-int UIVantorelApp::PromptSaveChanges(int yesNoOnly, int kind)
-{
-    lstrcpynA(previousDocumentPath, documentPath, sizeof(previousDocumentPath));
-    if (!IsModified())
-        return 1;
-    const int answer = yesNoOnly ? AskYesNoId(this, IDS_SAVE_CHANGES) : AskYesNoCancelId(this, IDS_SAVE_CHANGES);
-    if (answer == IDCANCEL)
-        return 2;
-    if (answer != IDYES)
-        return 1;
-    if (!documentPath[0])
-        return SaveUnderChosenPath(kind) ? 1 : 0;
-    return SendCanvasCommand(CanvasCommand::SaveDocument, kind) ? 1 : 0;
-}
-
-bool UIVantorelApp::SaveUnderChosenPath(int kind)
-{
-    char folder[MAX_PATH] = {};
-    char path[MAX_PATH] = {};
-    if (!SaveFileDialog(this, KindOf(kind).filter, KindOf(kind).extension, path, GetProjectsFolder(folder), 0))
-        return false;
-    lstrcpynA(previousDocumentPath, documentPath, sizeof(previousDocumentPath));
-    lstrcpynA(documentPath, path, sizeof(documentPath));
-    if (SendCanvasCommand(CanvasCommand::SaveDocument, kind)) {
-        lstrcpynA(previousDocumentPath, documentPath, sizeof(previousDocumentPath));
-        return true;
-    }
-    lstrcpynA(documentPath, previousDocumentPath, sizeof(documentPath));
-    return false;
-}
-
-void UIVantorelApp::NewDocument(int kind)
-{
-    if (PromptSaveChanges(0, kind) == 1) {
-        SwitchToPage(EditPageId);
-        canvasSettings = CanvasSettings::Defaults();
-        if (SendCanvasCommand(CanvasCommand::NewDocument, 0))
-            documentPath[0] = '\0';
-    }
-    UpdateTitle();
-}
-
-void UIVantorelApp::OpenDocument(int kind)
-{
-    if (PromptSaveChanges(0, kind) == 1) {
-        char folder[MAX_PATH] = {};
-        char path[MAX_PATH] = {};
-        if (OpenFileDialog(this, KindOf(kind).filter, path, GetProjectsFolder(folder), 0)) {
-            SwitchToPage(EditPageId);
-            lstrcpynA(documentPath, path, sizeof(documentPath));
-            if (!SendCanvasCommand(CanvasCommand::OpenDocument, kind))
-                lstrcpynA(documentPath, previousDocumentPath, sizeof(documentPath));
-        }
-    }
-    UpdateTitle();
-}
-
-void UIVantorelApp::SaveDocument(int kind)
-{
-    if (documentPath[0])
-        SendCanvasCommand(CanvasCommand::SaveDocument, kind);
-    else
-        SaveUnderChosenPath(kind);
-    UpdateTitle();
-}
-
-void UIVantorelApp::SaveDocumentAs(int kind)
-{
-    SaveUnderChosenPath(kind);
-    UpdateTitle();
-}
-
-void UIVantorelApp::OpenCommandLineFile()
-{
-    const char* path = GetCommandLineText();
-    if (path[0] && FileExists(path) == FileAnswer::Yes) {
-        lstrcpynA(documentPath, path, sizeof(documentPath));
-        if (!SendCanvasCommand(CanvasCommand::OpenDocument, 0))
-            documentPath[0] = '\0';
-    }
-    UpdateTitle();
 }

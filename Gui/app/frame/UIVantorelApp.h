@@ -88,6 +88,14 @@ private:
     // Saves under a path the user chooses; false when cancelled or failed,
     // documentPath then as it was.
     bool SaveUnderChosenPath(int kind);
+    // Saves under documentPath; a failure is reported to the user.
+    bool SaveToDocumentPath(int kind);
+    // Saves when there are changes, else only beeps.
+    void SaveIfModified();
+    // Renders the print image and hands it to the print program.
+    void PrintDocument();
+    void ShowHelpContents();
+    void ShowHomePage();
 };
 
 // The main frame while it exists, else null.
