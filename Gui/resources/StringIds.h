@@ -63,3 +63,7 @@
 #define IDS_TIP_UNHIDE_ALL 2521
 #define IDS_TIP_GROUP 2522
 #define IDS_TIP_UNGROUP 2523
+
+// The Templates panel's messages.
+#define IDS_CANNOT_OPEN_TEMPLATE 1744
+#define IDS_CANNOT_OPEN_FILE 1747

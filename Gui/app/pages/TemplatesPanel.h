@@ -1,11 +1,34 @@
 #pragma once
 #include "UIWindowPanel.h"
 
-// The Templates page of the main frame, which browses the templates by
-// thumbnail; empty until its lists join it.
+#include <memory>
+
+class TClient;
+
+// The Templates page of the main frame: a frame around the work area that
+// browses the template folders by thumbnail. Its first showing asks the
+// work area to load the first folder.
 class TemplatesPanel : public UIWindowPanel
 {
 public:
     static constexpr int PanelId = 2005;
-    TemplatesPanel() : UIWindowPanel(PanelId) {}
+    static constexpr int ClientId = 2009;
+
+    TemplatesPanel();
+    ~TemplatesPanel() override;
+
+    LRESULT OnCreate(WindowMessage* msg) override;
+    LRESULT OnCommand(WindowMessage* msg) override;
+    void OnPaint(DrawContext* context) override;
+    LRESULT OnEraseBkgnd(WindowMessage* msg) override;
+    LRESULT OnSize(WindowMessage* msg) override;
+    bool OnPanelActivate(bool active) override;
+
+    TClient* GetClient() const { return client.get(); }
+
+private:
+    std::unique_ptr<TClient> client;
 };
+
+// Set once a Templates panel has asked for its first load.
+extern int templatesLoadRequested;
