@@ -13,7 +13,8 @@ set -euo pipefail
 
 root=$(cd "$(dirname "$0")" && pwd)
 build="${VANTOREL_BUILD_DIR:-$root/build}"
-jobs=$(nproc)
+# VANTOREL_JOBS caps the parallel jobs where several trees build on one machine.
+jobs=${VANTOREL_JOBS:-$(nproc)}
 export WINEPREFIX="$build/wineprefix"
 # ccache, where installed, shares its results between checkouts of the tree and
 # keeps them across precompiled headers.

@@ -1,6 +1,16 @@
 #pragma once
 // Ids of the editor's texts in Strings.rc.
 
+// Captions of the toolkit's colour and font choosers.
+#define IDS_OK 1007
+#define IDS_CANCEL 1008
+#define IDS_CUSTOM_COLOR 1021
+#define IDS_ITALIC 1022
+#define IDS_BOLD 1023
+#define IDS_SHOW_CANVAS_TEXT 1024
+#define IDS_FONT_NAME 1025
+#define IDS_PREVIEW_SIZE 1027
+
 // The busy notice shown while a document opens.
 #define IDS_BUILDING_LOGO 1033
 

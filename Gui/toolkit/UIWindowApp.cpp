@@ -2,6 +2,7 @@
 
 #include "DisplayDC.h"
 #include "DrawContext.h"
+#include "FontList.h"
 #include "GdiUtilities.h"
 #include "GdiObject.h"
 #include "IniStore.h"
@@ -210,6 +211,12 @@ LRESULT UIWindowApp::OnCreate(WindowMessage*)
     if (IniStore(IniStoreKind::Settings).ReadInt(SettingsSection, MaximizedKey, &maximized) && maximized)
         showMaximized = 1;
     SetTimer(FrameTimerId, FrameTimerMilliseconds, nullptr);
+    return 0;
+}
+
+LRESULT UIWindowApp::OnFontChange(WindowMessage*)
+{
+    RebuildFontList();
     return 0;
 }
 

@@ -39,6 +39,8 @@ public:
     LRESULT OnNcLButtonDblClk(WindowMessage* msg) override;
     LRESULT OnNcHitTest(WindowMessage* msg) override;
     LRESULT OnSysCommand(WindowMessage* msg) override;
+    // The font chooser lists the faces installed meanwhile.
+    LRESULT OnFontChange(WindowMessage* msg) override;
 
     // Paints the whole frame, caption, title and buttons from the theme on
     // the window's DC; PaintFrame on any DC of the window's size.

@@ -31,14 +31,13 @@ bool EndsPopupLoop(const MSG& message, const RECT& screenRect)
     }
 }
 
-// The main caption stays painted active while a popup has the focus.
+} // namespace
+
 void KeepCaptionActive(int keep)
 {
     if (UIWindowApp* app = GetAppWindow())
         app->keepCaptionActive = keep;
 }
-
-} // namespace
 
 bool TryBeginPopup()
 {

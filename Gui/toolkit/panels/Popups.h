@@ -20,6 +20,9 @@ bool IsPopupActive();
 // 1 while a popup window or a drop-down is open.
 extern int popupOpen;
 
+// The main caption stays painted active while a popup has the focus.
+void KeepCaptionActive(int keep);
+
 // The loop of a popup, run by whoever holds the token over the popup's
 // rectangle on the screen. Every message is translated and dispatched; the
 // loop ends when the token is released, on Esc, on a system key (Alt, F10),

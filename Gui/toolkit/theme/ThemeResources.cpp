@@ -1,6 +1,7 @@
 #include "ThemeResources.h"
 
 #include "IniStore.h"
+#include "PaletteList.h"
 #include "ThemeColors.h"
 
 #include <cstdio>
@@ -162,6 +163,7 @@ int ThemeResources::Load(int number)
     arrowCursor = LoadCursorA(nullptr, IDC_ARROW);
     CreateImages();
     CreateFonts();
+    LoadPalettes(1);
     return 0;
 }
 
@@ -255,5 +257,6 @@ void ThemeResources::Release()
         delete icon;
         icon = nullptr;
     }
+    FreePalettes();
     // The arrow cursor is a shared system cursor: it is never destroyed.
 }

@@ -46,9 +46,11 @@ public:
     // Releases what a previous load made, then loads theme n: metrics,
     // colours and font names over their defaults (a missing file or key
     // keeps the default), the skin images (a missing file leaves an empty
-    // image in its slot) and the fonts. Nothing is reported. Returns 0.
+    // image in its slot), the fonts and the palettes of the palette folder.
+    // Nothing is reported. Returns 0.
     int Load(int themeNumber);
-    // Deletes the images, icons and fonts a load made, clearing their slots.
+    // Deletes the images, icons, fonts and palettes a load made, clearing
+    // their slots.
     void Release();
 
     static constexpr int ImageSlots = 500;

@@ -3,6 +3,7 @@
 #include "ClientDC.h"
 #include "DrawContext.h"
 #include "MessagePump.h"
+#include "Popups.h"
 
 ControlHost::ControlHost(int x, int y, int width, int height)
 {
@@ -79,4 +80,47 @@ int CountScreenPixels(UIWnd& window, const RECT& area, COLORREF color)
         for (int x = area.left; x < area.right; ++x)
             count += GetPixel(dc.Get(), x, y) == color;
     return count;
+}
+
+CheckPoint::CheckPoint()
+{
+    Create(nullptr, nullptr, WS_POPUP);
+}
+
+CheckPoint::~CheckPoint()
+{
+    Destroy();
+}
+
+LRESULT CheckPoint::WindowProc(WindowMessage* msg)
+{
+    if (msg->message == WM_APP && check) {
+        const std::function<void()> run = std::move(check);
+        check = nullptr;
+        run();
+        return 0;
+    }
+    return UIWnd::WindowProc(msg);
+}
+
+void CheckPoint::PostCheck(std::function<void()> run)
+{
+    check = std::move(run);
+    PostMessageA(hwnd, WM_APP, 0, 0);
+}
+
+namespace {
+
+void CALLBACK EndStuckPopup(HWND, UINT, UINT_PTR, DWORD)
+{
+    EndPopup();
+}
+
+} // namespace
+
+void RunGuarded(const std::function<void()>& action)
+{
+    const UINT_PTR fallback = SetTimer(nullptr, 0, 3000, EndStuckPopup);
+    action();
+    KillTimer(nullptr, fallback);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "UIWnd.h"
 
+#include <functional>
 #include <vector>
 
 // A shown top-level window that hosts the controls under test: it paints
@@ -55,3 +56,22 @@ void Tick(UIWnd& window, UINT_PTR timer);
 COLORREF ScreenPixel(UIWnd& window, int x, int y);
 // How many pixels of a client rectangle show the colour on the screen.
 int CountScreenPixels(UIWnd& window, const RECT& area, COLORREF color);
+
+// A hidden window that runs a check when its WM_APP arrives. Posted before
+// the input that ends a popup, the check runs inside the popup's loop while
+// the popup is shown.
+class CheckPoint : public UIWnd
+{
+public:
+    CheckPoint();
+    ~CheckPoint() override;
+    LRESULT WindowProc(WindowMessage* msg) override;
+    void PostCheck(std::function<void()> run);
+
+private:
+    std::function<void()> check;
+};
+
+// Runs an action that runs a popup's loop; a loop still running after three
+// seconds is ended, so that a fault fails the test instead of hanging it.
+void RunGuarded(const std::function<void()>& action);
