@@ -74,7 +74,7 @@ protected:
         ASSERT_TRUE(::SaveDocument(Widen(folder.PathOf(relative)).c_str(), page, objects, embed, reason)) << reason;
     }
 
-    TemplatesPanel& Panel() const { return static_cast<TemplatesPanel&>(*frame.GetPage(UIVantorelApp::TemplatesPage)); }
+    TemplatesPanel& Panel() const { return static_cast<TemplatesPanel&>(*frame.GetPage(UIVantorelApp::TemplatesTab)); }
     TClient& Client() const { return *Panel().GetClient(); }
     CachedThumbnailClient& Thumbnails() const { return *Client().GetThumbnails(); }
 
@@ -123,7 +123,7 @@ protected:
 
     ToolBarItemState ButtonState(int command) const
     {
-        return frame.toolBars[UIVantorelApp::TemplatesPage]->GetItemState(command, ItemLookup::ByCommand);
+        return frame.toolBars[UIVantorelApp::TemplatesTab]->GetItemState(command, ItemLookup::ByCommand);
     }
 
     std::string SelectedFolder() const
@@ -148,7 +148,7 @@ TEST_F(TemplatesPanelTest, AClickedThumbnailOpensItsTemplateAsAnUntitledLogo)
     EXPECT_EQ(1, ObjectCount());
 
     ShowTemplates();
-    ExpectPage(UIVantorelApp::TemplatesPage, TemplatesPageId);
+    ExpectPage(UIVantorelApp::TemplatesTab, TemplatesPageId);
     EXPECT_EQ(2, Client().GetFolderList()->GetItemCount());
     EXPECT_EQ("Music", SelectedFolder()) << "the folders in name order, the first loaded";
     ClickFolder(1);
@@ -157,7 +157,7 @@ TEST_F(TemplatesPanelTest, AClickedThumbnailOpensItsTemplateAsAnUntitledLogo)
 
     // The template, not the logo of the same name, opens: two texts.
     ClickThumbnail(0);
-    ExpectPage(UIVantorelApp::EditPage, EditPageId);
+    ExpectPage(UIVantorelApp::EditTab, EditPageId);
     EXPECT_STREQ("", documentPath);
     EXPECT_EQ("Vantorel : Untitled", WindowText(frame.hwnd));
     EXPECT_EQ(2, ObjectCount());
@@ -172,7 +172,7 @@ TEST_F(TemplatesPanelTest, AClickedThumbnailOpensItsTemplateAsAnUntitledLogo)
         questions.clear();
         answer = answerGiven;
         ClickThumbnail(0);
-        ExpectPage(UIVantorelApp::EditPage, EditPageId);
+        ExpectPage(UIVantorelApp::EditTab, EditPageId);
         EXPECT_EQ(std::vector<std::string>{SavePrompt}, questions);
         EXPECT_EQ(answerGiven == IDCANCEL ? 3 : 2, ObjectCount()) << answerGiven;
         EXPECT_EQ(answerGiven == IDCANCEL, IsModified()) << answerGiven;
@@ -203,10 +203,10 @@ TEST_F(TemplatesPanelTest, MissingOrBrokenFilesSaySoAndKeepTheOpenLogo)
         int objects;
     };
     const Case cases[] = {
-        {"no template: the logo of the name, untitled", 0, {}, UIVantorelApp::EditPage, "", 3},
-        {"neither file", 1, {CannotOpenFile}, UIVantorelApp::TemplatesPage, nullptr, 1},
-        {"a damaged template", 2, {CannotLoadFile}, UIVantorelApp::EditPage, nullptr, 1},
-        {"no such thumbnail", 7, {CannotOpenTemplate}, UIVantorelApp::TemplatesPage, nullptr, 1},
+        {"no template: the logo of the name, untitled", 0, {}, UIVantorelApp::EditTab, "", 3},
+        {"neither file", 1, {CannotOpenFile}, UIVantorelApp::TemplatesTab, nullptr, 1},
+        {"a damaged template", 2, {CannotLoadFile}, UIVantorelApp::EditTab, nullptr, 1},
+        {"no such thumbnail", 7, {CannotOpenTemplate}, UIVantorelApp::TemplatesTab, nullptr, 1},
     };
     for (const Case& c : cases) {
         chosenFile = mine;

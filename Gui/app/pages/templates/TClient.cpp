@@ -281,7 +281,7 @@ void TClient::UpdateHistoryButtons()
     UIVantorelApp* frame = GetMainFrame();
     if (!frame)
         return;
-    UIWindowToolBar* bar = frame->toolBars[UIVantorelApp::TemplatesPage].get();
+    UIWindowToolBar* bar = frame->toolBars[UIVantorelApp::TemplatesTab].get();
     const auto stateOf = [](bool enabled) { return enabled ? ToolBarItemState::Normal : ToolBarItemState::Disabled; };
     bar->SetItemState(ID_BROWSER_FORWARD, ItemLookup::ByCommand, stateOf(history.CanGoForward()));
     bar->SetItemState(ID_BROWSER_BACK, ItemLookup::ByCommand, stateOf(history.CanGoBack()));
