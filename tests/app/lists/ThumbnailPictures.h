@@ -2,6 +2,7 @@
 #include <windows.h>
 #include <gdiplus.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "DataFolders.h"
@@ -18,10 +19,11 @@ inline bool WriteJpeg(const std::string& path, int width, int height, COLORREF c
            bitmap.Save(Widen(path).c_str(), &jpeg, nullptr) == Gdiplus::Ok;
 }
 
-// Whether two colours differ by at most tolerance in every channel (JPEG
-// moves solid colours a little).
-inline bool IsNear(COLORREF a, COLORREF b, int tolerance = 12)
+// Whether two colours differ by little in every channel (JPEG moves solid
+// colours a little).
+inline bool IsNear(COLORREF a, COLORREF b)
 {
+    constexpr int tolerance = 12;
     return std::abs(GetRValue(a) - GetRValue(b)) <= tolerance && std::abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
            std::abs(GetBValue(a) - GetBValue(b)) <= tolerance;
 }
