@@ -9,6 +9,7 @@
 #include "FileFunctions.h"
 #include "FolderListing.h"
 #include "FrameCommandRoute.h"
+#include "GdiUtilities.h"
 #include "MainFrameIds.h"
 #include "StringIds.h"
 #include "SystemUtilities.h"
