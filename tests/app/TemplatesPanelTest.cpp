@@ -59,6 +59,13 @@ protected:
         return true;
     }
 
+    // A logo of the program folder's own, with one text.
+    std::string SaveMine()
+    {
+        SaveTexts("mine.vtl", "m", true);
+        return folder.PathOf("mine.vtl");
+    }
+
     void SaveTexts(const std::string& relative, const char* letters, bool embed)
     {
         CanvasPage page;
@@ -69,6 +76,14 @@ protected:
             auto* text = static_cast<TextObject*>(objects.CreateText());
             const wchar_t wide[2] = {static_cast<wchar_t>(*letter), 0};
             ASSERT_TRUE(text && text->SetText(wide));
+            // Laid out as the canvas lays out a new simple text, so that the
+            // Edit page can draw it.
+            text->SetDefaultFont();
+            TextRecord& record = text->GetTextRecord();
+            record.kind = static_cast<int32_t>(TextKind::Simple);
+            record.SetParam(1, 40.0f);
+            text->Record().centerX = 150.0f;
+            text->Record().centerY = 100.0f;
         }
         std::string reason;
         ASSERT_TRUE(::SaveDocument(Widen(folder.PathOf(relative)).c_str(), page, objects, embed, reason)) << reason;
@@ -140,7 +155,7 @@ TEST_F(TemplatesPanelTest, AClickedThumbnailOpensItsTemplateAsAnUntitledLogo)
 {
     AddTemplate("Sports", "Logo 1", "ab", "abcd");
     AddTemplate("Music", "Band", "a", nullptr);
-    const std::string mine = SaveLogo("mine.vtl");
+    const std::string mine = SaveMine();
     Create();
     chosenFile = mine;
     Send(ID_FILE_OPEN);
@@ -186,7 +201,7 @@ TEST_F(TemplatesPanelTest, MissingOrBrokenFilesSaySoAndKeepTheOpenLogo)
     AddTemplate("Shop", "B nothing", nullptr, nullptr);
     AddTemplate("Shop", "C broken", nullptr, nullptr);
     ASSERT_TRUE(folder.WriteBytes(TemplatesFolder("Shop\\C broken.vtt"), "not a template"));
-    const std::string mine = SaveLogo("mine.vtl");
+    const std::string mine = SaveMine();
     Create();
     chosenFile = mine;
     Send(ID_FILE_OPEN);

@@ -25,7 +25,7 @@ constexpr float ShadowRadius = 6.0f;
 // As the editor bends a new concave text.
 constexpr float ConcaveAmount = -0.5f;
 constexpr float WaveCycles = 1.0f;
-constexpr float WaveAmplitude = 0.2f;
+constexpr float WaveAmplitude = 0.35f;
 constexpr BYTE ThumbnailGround = 255;
 constexpr ULONG ThumbnailQuality = 90;
 
@@ -72,7 +72,11 @@ void SetLook(ObjectRecord& record, TextRecord& text, const TemplateElement& elem
     }
 }
 
-bool AddElement(ObjectList& objects, const TemplateElement& element)
+// A line of text wider than this share of the page is set smaller, so that
+// every name stays clear of the page's edges.
+constexpr float MaxWidthShare = 0.86f;
+
+bool AddElement(ObjectList& objects, const TemplateElement& element, float pageWidth)
 {
     auto* object = static_cast<TextObject*>(objects.CreateText());
     if (!object || !object->SetText(element.text))
@@ -88,6 +92,12 @@ bool AddElement(ObjectList& objects, const TemplateElement& element)
     SetLook(record, text, element);
     if (!object->RebuildPaths(true, true, true) || !object->HasOutline())
         return false;
+    const float width = object->GetFinalBounds().Width();
+    if (element.kind != TextKind::Circular && width > pageWidth * MaxWidthShare) {
+        text.SetParam(1, element.size * pageWidth * MaxWidthShare / width);
+        if (!object->RebuildPaths(false, true, true))
+            return false;
+    }
     // A circular layout is built round the circle's centre; the object is
     // placed by the middle of its letters, which lie on the circle's top.
     const Vector2 offset = element.kind == TextKind::Circular ? object->GetWarpedBounds().Center() : Vector2(0.0f, 0.0f);
@@ -109,7 +119,7 @@ bool BuildDocument(const TemplateDesign& design, CanvasPage& page, ObjectList& o
     record.canvasSettings.height = design.height;
     record.canvasSettings.color = design.background;
     for (int i = 0; i < design.elementCount; ++i)
-        if (!AddElement(objects, design.elements[i]))
+        if (!AddElement(objects, design.elements[i], static_cast<float>(design.width)))
             return false;
     objects.AssignDefaultNames(0, objects.GetCount(), true);
     return true;
