@@ -25,7 +25,8 @@ LRESULT PageRefresher::OnCommand(WindowMessage* msg)
 void ColorPageSuite::SetUpTestSuite()
 {
     CanvasSuite::SetUpTestSuite();
-    page = new ColorPage(nullptr);
+    bar = new UIWindowSideBar;
+    page = new ColorPage(*bar);
     ASSERT_TRUE(page->Create(nullptr, "", WS_POPUP));
     page->Move(0, 0, PageWidth, PageHeight, 0);
     refresher = new PageRefresher;
@@ -40,7 +41,9 @@ void ColorPageSuite::TearDownTestSuite()
     PumpPendingMessages();
     delete refresher;
     delete page;
+    delete bar;
     refresher = nullptr;
+    bar = nullptr;
     page = nullptr;
     CanvasSuite::TearDownTestSuite();
 }

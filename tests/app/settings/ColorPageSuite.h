@@ -11,6 +11,7 @@
 #include "../../canvas/CanvasSuite.h"
 #include "ColorPage.h"
 #include "TempFolder.h"
+#include "UIWindowSideBar.h"
 
 // One property request that reached the canvas: (code, snapshotOnly then).
 using PropertySend = std::pair<int32_t, int32_t>;
@@ -73,6 +74,8 @@ protected:
     // The page's pixel colour of the document rendered at its own size.
     static COLORREF RenderedPixel(int x, int y);
 
+    // The page's bar, whose window is never made.
+    static inline UIWindowSideBar* bar = nullptr;
     static inline ColorPage* page = nullptr;
     static inline PageRefresher* refresher = nullptr;
     TempFolder pictures;

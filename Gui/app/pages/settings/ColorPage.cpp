@@ -11,6 +11,7 @@
 #include "UIPaletteComboBox.h"
 #include "UIStatic.h"
 #include "UIWindowCheckBox.h"
+#include "UIWindowSideBar.h"
 #include "UIWindowScaleBarPlus.h"
 
 namespace {
@@ -103,7 +104,7 @@ void MoveToRect(UIWnd& window, const RECT& rect, int top)
 
 } // namespace
 
-ColorPage::ColorPage(UIWnd* pageOwner) : UIWindowSideBarClient(pageOwner), modeList(MakeModeList())
+ColorPage::ColorPage(UIWindowSideBar& bar) : UIWindowSideBarClient(&bar), modeList(MakeModeList())
 {
     for (const ColorPageControl& control : ColorPageControls())
         controls.push_back(MakeControl(control));

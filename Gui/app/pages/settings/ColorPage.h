@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+class UIWindowSideBar;
+
 // The Color page of the settings side bar: the selection's colour
 // adjustments and its solid, gradient or image brush, one group at a time as
 // the mode list at its top chooses. Every change goes to the canvas as one
@@ -15,7 +17,7 @@
 class ColorPage : public UIWindowSideBarClient
 {
 public:
-    explicit ColorPage(UIWnd* owner);
+    explicit ColorPage(UIWindowSideBar& bar);
     ~ColorPage() override;
 
     LRESULT OnCreate(WindowMessage* msg) override;
