@@ -13,6 +13,7 @@
 #include "MainFrameIds.h"
 #include "OnlinePanel.h"
 #include "ProgramEntry.h"
+#include "SplashWindow.h"
 #include "SystemUtilities.h"
 #include "TemplatesPanel.h"
 #include "ThemeResources.h"
@@ -175,6 +176,7 @@ LRESULT UIVantorelApp::OnCreate(WindowMessage* msg)
     RegisterFileAssociation("vtl");
     StoreInstallPath();
     UpdateTitle();
+    CloseSplash();
     return 0;
 }
 
