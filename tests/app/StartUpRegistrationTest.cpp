@@ -48,10 +48,19 @@ int RecordMessage(HWND, const char* text, const char*, UINT)
     return IDOK;
 }
 
+// A clock that runs fast, so that the splash's minimum time passes at once.
+DWORD fastNow = 0;
+DWORD ReadFastClock()
+{
+    return fastNow += 100;
+}
+
 } // namespace
 
 TEST(ProgramEntry, StartUpRegistersTheDocumentsAndTheInstallPath)
 {
+    ScopedPlatformHooks hooks;
+    PlatformHooks::tickCount = ReadFastClock;
     TempFolder folder;
     ASSERT_TRUE(folder.IsReady());
     ProgramFolderOverride program(folder.Path());
@@ -81,6 +90,7 @@ TEST(ProgramEntry, OpensTheCommandLinesFileAndIgnoresAMissingOrOverlongOneSilent
     RegistryTestLock lock;
     ScopedPlatformHooks hooks;
     PlatformHooks::messageBox = RecordMessage;
+    PlatformHooks::tickCount = ReadFastClock;
     shownMessages.clear();
 
     const std::string logo = folder.PathOf("start.vtl");
