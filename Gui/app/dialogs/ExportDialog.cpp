@@ -101,10 +101,7 @@ LRESULT ExportDialog::OnCommand(WindowMessage* msg)
 {
     const int item = LOWORD(msg->wParam);
     switch (item) {
-    case IDOK:
-        if (OnOK())
-            EndDialog(IDOK);
-        break;
+    case IDOK: OnOK(); break;
     case IDCANCEL: EndDialog(0); break;
     case IDC_EXPORT_JPEG:
     case IDC_EXPORT_BMP:
@@ -165,7 +162,13 @@ void ExportDialog::FixFileExtension()
         SetItemText(IDC_EXPORT_FILE_NAME, name);
 }
 
-bool ExportDialog::OnOK()
+void ExportDialog::OnOK()
+{
+    if (StoreChoice())
+        EndDialog(IDOK);
+}
+
+bool ExportDialog::StoreChoice()
 {
     const int format = CheckedFormat();
     if (format < 0) {

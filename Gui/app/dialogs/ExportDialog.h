@@ -15,18 +15,18 @@ public:
     LRESULT OnInitDialog(WindowMessage* msg) override;
     LRESULT OnCommand(WindowMessage* msg) override;
 
+private:
     // The checked format, or -1 when none is.
     int CheckedFormat();
-
-private:
     // Shows the quality controls for JPEG alone and the depth radios for
     // BMP alone, then gives the file name the format's extension.
     void UpdateFormatControls();
     void FixFileExtension();
     void OnFormatRadio(int item);
     void OnDepthRadio(int item);
+    void OnOK();
     // Checks the choice and stores it; false keeps the dialog open.
-    bool OnOK();
+    bool StoreChoice();
 
     ExportSettings& settings;
 };
