@@ -1,4 +1,5 @@
 #pragma once
+#include "GdiObject.h"
 #include <windows.h>
 #include <gdiplus.h>
 
@@ -78,9 +79,18 @@ private:
     template <typename Change>
     int ChangePixels(Change change);
     int DrawBlended(HDC dc, int x, int y, int width, int height) const;
+    bool BlendAtOwnSize(HDC dc, int x, int y) const;
+    bool MakeBlendCopy() const;
     int DrawOpaque(HDC dc, int x, int y, int width, int height) const;
 
     std::unique_ptr<Gdiplus::Bitmap> bitmap_;
+    // The picture as a GDI bitmap for opaque draws, made at the first one
+    // (a conversion per draw cost more than the draw itself); let go whenever
+    // the pixels change.
+    mutable GdiBitmap opaqueCopy_;
+    // The picture premultiplied, for blending at its own size through GDI,
+    // made at the first such draw; let go whenever the pixels change.
+    mutable GdiBitmap blendCopy_;
     COLORREF keyColor_ = NoColor;
     SkinDrawMode drawMode_ = SkinDrawMode::Blend;
 };
