@@ -78,6 +78,13 @@ bool ReplacingFile::Commit()
 {
     if (!IsReady() || committed_ || !Close())
         return false;
+    // A read-only file is not to be replaced. Windows refuses the move; Wine
+    // would carry it out, as the host's rename does.
+    const DWORD attributes = GetFileAttributesW(target_);
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return false;
+    }
     committed_ = MoveFileExW(partPath_, target_, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
     return committed_;
 }

@@ -54,6 +54,24 @@ TEST(ReplacingFile, TheTargetChangesOnlyOnCommit)
     }
 }
 
+TEST(ReplacingFile, AReadOnlyTargetStaysAsItWas)
+{
+    TempFolder folder;
+    ASSERT_TRUE(folder.WriteBytes("logo.vtl", "old"));
+    const std::string path = folder.PathOf("logo.vtl");
+    ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
+    {
+        ReplacingFile part(Widen(path).c_str(), L"TST");
+        ASSERT_TRUE(part.IsReady());
+        ASSERT_TRUE(part.Write("new", 3));
+        EXPECT_FALSE(part.Commit());
+    }
+    EXPECT_EQ("old", ReadFileBytes(path));
+    EXPECT_NE(0u, GetFileAttributesA(path.c_str()) & FILE_ATTRIBUTE_READONLY);
+    EXPECT_EQ(std::vector<std::string>{"logo.vtl"}, FileNamesIn(folder.Path()));
+    SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
 TEST(ReplacingFile, AnotherWriterMayFillThePartByItsPath)
 {
     TempFolder folder;
