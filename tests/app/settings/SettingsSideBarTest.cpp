@@ -151,7 +151,7 @@ TEST_F(SettingsSideBarTest, ADiscreteChangeSendsTheSnapshotThenTheValue)
 
 TEST_F(SettingsSideBarTest, AScaleBarDragIsOneUndoStepThatUndoesByteForByte)
 {
-    AddSwatch(100, 100, true);
+    AddText(TextKind::Simple, true);
     Announce();
     view->sends.clear();
     const std::vector<uint8_t> before = DocumentBytes();
