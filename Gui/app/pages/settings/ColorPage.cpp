@@ -1,8 +1,6 @@
 #include "ColorPage.h"
 
-#include "UIWindowSideBar.h"
-
-ColorPage::ColorPage(UIWindowSideBar& bar) : UIWindowSideBarClient(&bar) {}
+ColorPage::ColorPage(UIWnd* owner) : UIWindowSideBarClient(owner) {}
 
 ColorPage::~ColorPage() = default;
 

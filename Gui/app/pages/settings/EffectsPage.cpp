@@ -1,8 +1,6 @@
 #include "EffectsPage.h"
 
-#include "UIWindowSideBar.h"
-
-EffectsPage::EffectsPage(UIWindowSideBar& bar) : UIWindowSideBarClient(&bar) {}
+EffectsPage::EffectsPage(UIWnd* owner) : UIWindowSideBarClient(owner) {}
 
 EffectsPage::~EffectsPage() = default;
 

@@ -1,13 +1,11 @@
 #pragma once
 #include "UIWindowSideBarClient.h"
 
-class UIWindowSideBar;
-
 // The settings side bar's page of the shadow, blur, outline and filters of the selection.
 class EffectsPage : public UIWindowSideBarClient
 {
 public:
-    explicit EffectsPage(UIWindowSideBar& bar);
+    explicit EffectsPage(UIWnd* owner);
     ~EffectsPage() override;
 
     void OnPageActivate(bool active) override;

@@ -1,8 +1,6 @@
 #include "LayersPage.h"
 
-#include "UIWindowSideBar.h"
-
-LayersPage::LayersPage(UIWindowSideBar& bar) : UIWindowSideBarClient(&bar) {}
+LayersPage::LayersPage(UIWnd* owner) : UIWindowSideBarClient(owner) {}
 
 LayersPage::~LayersPage() = default;
 

@@ -1,13 +1,11 @@
 #pragma once
 #include "UIWindowSideBarClient.h"
 
-class UIWindowSideBar;
-
 // The settings side bar's page of the logo's objects, top-most first.
 class LayersPage : public UIWindowSideBarClient
 {
 public:
-    explicit LayersPage(UIWindowSideBar& bar);
+    explicit LayersPage(UIWnd* owner);
     ~LayersPage() override;
 
     void OnPageActivate(bool active) override;

@@ -1,8 +1,6 @@
 #include "PluginsPage.h"
 
-#include "UIWindowSideBar.h"
-
-PluginsPage::PluginsPage(UIWindowSideBar& bar) : UIWindowSideBarClient(&bar) {}
+PluginsPage::PluginsPage(UIWnd* owner) : UIWindowSideBarClient(owner) {}
 
 PluginsPage::~PluginsPage() = default;
 

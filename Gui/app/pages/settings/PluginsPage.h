@@ -1,13 +1,11 @@
 #pragma once
 #include "UIWindowSideBarClient.h"
 
-class UIWindowSideBar;
-
 // The settings side bar's page of the installed effect plug-ins.
 class PluginsPage : public UIWindowSideBarClient
 {
 public:
-    explicit PluginsPage(UIWindowSideBar& bar);
+    explicit PluginsPage(UIWnd* owner);
     ~PluginsPage() override;
 
     void OnPageActivate(bool active) override;
