@@ -270,7 +270,7 @@ TEST_F(ObjectPageTest, ApplyTakesTheWholeTextAndAnEmptyFieldSendsNothing)
     Notify(Page(), ObjectPage::ApplyId, 0, 0);
     EXPECT_EQ(CanvasText(*text), std::wstring(255, L'x'));
     EXPECT_EQ(view->undo.GetCount(), steps + 1);
-    const std::vector<ChannelSend> expected{PropertySend(PropertyCode::Text, 1), PropertySend(PropertyCode::Text, 0)};
+    const std::vector<ChannelSend> expected{PropertyRequest(PropertyCode::Text, 1), PropertyRequest(PropertyCode::Text, 0)};
     EXPECT_EQ(view->sends, expected);
 
     // A longer text from the logo is shown and applied whole too.
@@ -291,8 +291,8 @@ TEST_F(ObjectPageTest, ChoosingAnotherSideSendsItOnceAndTheSameSideNothing)
     const ConcaveSideChoice& other = ConcaveSideChoices[current.side == 1 ? 1 : 0];
     const std::vector<uint8_t> before = DocumentBytes();
     Notify(Page(), other.commandId, 0, 0);
-    const std::vector<ChannelSend> expected{PropertySend(PropertyCode::ConcaveSide, 1),
-                                            PropertySend(PropertyCode::ConcaveSide, 0)};
+    const std::vector<ChannelSend> expected{PropertyRequest(PropertyCode::ConcaveSide, 1),
+                                            PropertyRequest(PropertyCode::ConcaveSide, 0)};
     EXPECT_EQ(view->sends, expected);
     EXPECT_EQ(selectionProperties.concaveSide, other.side);
     char caption[32] = {};
@@ -328,7 +328,7 @@ TEST_F(ObjectPageTest, TheFontChooserOpensBelowTheFontButtonAndAChosenFontIsOneS
         chooser.SendMsg(WM_COMMAND, MAKEWPARAM(UIFontWindow::OkId, 0), 0);
     };
     PressFontButton(step);
-    const std::vector<ChannelSend> expected{PropertySend(PropertyCode::Font, 1), PropertySend(PropertyCode::Font, 0)};
+    const std::vector<ChannelSend> expected{PropertyRequest(PropertyCode::Font, 1), PropertyRequest(PropertyCode::Font, 0)};
     EXPECT_EQ(view->sends, expected);
     EXPECT_EQ(text->GetTextRecord().font.lfWeight, FW_BOLD);
     EXPECT_STREQ(text->GetTextRecord().font.lfFaceName, RegisteredFont::Face);

@@ -27,13 +27,13 @@ struct ChannelSend
 };
 
 // A property change as the canvas sees it: code 18 with the property code.
-inline ChannelSend PropertySend(PropertyCode code, int32_t snapshot)
+inline ChannelSend PropertyRequest(PropertyCode code, int32_t snapshot)
 {
     return ChannelSend{static_cast<int32_t>(CanvasCommand::PropertyChanged), static_cast<int32_t>(code), snapshot};
 }
 
 // The canvas view, keeping a log of the channel requests before it handles them.
-class LoggingCanvas : public CanvasView
+class ChannelLogCanvas : public CanvasView
 {
 public:
     LRESULT WindowProc(WindowMessage* msg) override
@@ -67,7 +67,7 @@ public:
 // its own as the receiver of the canvas's announcements, and the canvas as
 // the receiver of the pages' requests, which it logs. Each test starts with
 // nothing selected, announced to the side bar, and page 1000 in front.
-class SettingsPageSuite : public CanvasSuite<LoggingCanvas>
+class SettingsPageSuite : public CanvasSuite<ChannelLogCanvas>
 {
 protected:
     static void SetUpTestSuite()

@@ -141,8 +141,8 @@ TEST_F(SettingsSideBarTest, ADiscreteChangeSendsTheSnapshotThenTheValue)
     const int stepsBefore = view->undo.GetCount();
     selectionProperties.flipHorizontal = 1;
     PropertyChange::SendDiscrete(PropertyCode::FlipHorizontal);
-    const std::vector<ChannelSend> expected{PropertySend(PropertyCode::FlipHorizontal, 1),
-                                            PropertySend(PropertyCode::FlipHorizontal, 0)};
+    const std::vector<ChannelSend> expected{PropertyRequest(PropertyCode::FlipHorizontal, 1),
+                                            PropertyRequest(PropertyCode::FlipHorizontal, 0)};
     EXPECT_EQ(view->sends, expected);
     EXPECT_EQ(snapshotOnly, 0);
     EXPECT_EQ(view->undo.GetCount(), stepsBefore + 1);
@@ -161,9 +161,9 @@ TEST_F(SettingsSideBarTest, AScaleBarDragIsOneUndoStepThatUndoesByteForByte)
         {ScaleBarNotify::TrackBegin, 255}, {ScaleBarNotify::ValueChanged, 200}, {ScaleBarNotify::ValueChanged, 90}};
     for (const auto& [notification, value] : drag)
         PropertyChange::SendScaleBar(notification, value, selectionProperties.opacity, PropertyCode::Opacity);
-    const std::vector<ChannelSend> expected{PropertySend(PropertyCode::Opacity, 1),
-                                            PropertySend(PropertyCode::Opacity, 0),
-                                            PropertySend(PropertyCode::Opacity, 0)};
+    const std::vector<ChannelSend> expected{PropertyRequest(PropertyCode::Opacity, 1),
+                                            PropertyRequest(PropertyCode::Opacity, 0),
+                                            PropertyRequest(PropertyCode::Opacity, 0)};
     EXPECT_EQ(view->sends, expected);
     EXPECT_EQ(selectionProperties.opacity, 90);
     EXPECT_EQ(view->objects.GetAt(0)->Record().modulateColor >> 24, 90u);

@@ -42,7 +42,7 @@ WPSettings::WPSettings() : sideBar(std::make_unique<UIWindowSideBar>())
     ResetSelectionProperties();
     UIWindowSideBar& bar = *sideBar;
     AddPage(bar, SettingsPageId::Object, IDS_PAGE_OBJECT, std::make_unique<ObjectPage>(bar));
-    AddPage(bar, SettingsPageId::Color, IDS_PAGE_COLOR, std::make_unique<ColorPage>(&bar));
+    AddPage(bar, SettingsPageId::Color, IDS_PAGE_COLOR, std::make_unique<ColorPage>(bar));
     AddPage(bar, SettingsPageId::Effects, IDS_PAGE_EFFECTS, std::make_unique<EffectsPage>(&bar));
     AddPage(bar, SettingsPageId::Plugins, IDS_PAGE_PLUGINS, std::make_unique<PluginsPage>(&bar));
     AddPage(bar, SettingsPageId::Layers, IDS_PAGE_LAYERS, std::make_unique<LayersPage>(&bar));
