@@ -17,6 +17,7 @@
 
 #include "BenchLogo.h"
 #include "BenchTiming.h"
+#include "PageBlend.h"
 #include "BitmapLock.h"
 #include "CanvasView.h"
 #include "GdiplusSession.h"
@@ -30,46 +31,6 @@ constexpr int runsPerHalf = 5;
 constexpr int clientWidth = 1000;
 constexpr int clientHeight = 800;
 constexpr int pageSide = 1200;
-
-// A 32-bit top-down DIB section selected into a memory DC of its own.
-class DibCanvas {
-public:
-    explicit DibCanvas(int side)
-    {
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(info.bmiHeader);
-        info.bmiHeader.biWidth = side;
-        info.bmiHeader.biHeight = -side;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
-        dc_ = CreateCompatibleDC(nullptr);
-        bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits_), nullptr, 0);
-        if (dc_ && bitmap_)
-            old_ = SelectObject(dc_, bitmap_);
-    }
-    ~DibCanvas()
-    {
-        if (old_)
-            SelectObject(dc_, old_);
-        if (bitmap_)
-            DeleteObject(bitmap_);
-        if (dc_)
-            DeleteDC(dc_);
-    }
-    DibCanvas(const DibCanvas&) = delete;
-    DibCanvas& operator=(const DibCanvas&) = delete;
-
-    bool IsReady() const { return old_ != nullptr; }
-    HDC Dc() const { return dc_; }
-    std::uint32_t* Bits() const { return bits_; }
-
-private:
-    HDC dc_ = nullptr;
-    HBITMAP bitmap_ = nullptr;
-    HGDIOBJ old_ = nullptr;
-    std::uint32_t* bits_ = nullptr;
-};
 
 } // namespace
 
@@ -95,19 +56,12 @@ int main()
     HGDIOBJ old = SelectObject(memory, bitmap);
     view.PaintClient(memory);
 
-    // The reference: a half-transparent page blended whole, premultiplied.
-    DibCanvas source(pageSide);
-    DibCanvas target(pageSide);
-    if (!source.IsReady() || !target.IsReady()) {
+    const benchlogo::PageBlend reference(pageSide);
+    if (!reference.IsReady()) {
         std::fputs("the reference bitmaps cannot be made\n", stderr);
         return 1;
     }
-    for (int i = 0; i < pageSide * pageSide; ++i)
-        source.Bits()[i] = i % 3 == 0 ? 0x80402010u : 0xFF808080u;
-    const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-    const auto reference = [&]() {
-        return AlphaBlend(target.Dc(), 0, 0, pageSide, pageSide, source.Dc(), 0, 0, pageSide, pageSide, blend) != 0;
-    };
+    const auto blend = [&reference]() { return reference.Blend(); };
 
     GraphicObject* changed = view.objects.GetAt(0);
     const auto rerender = [&]() {
@@ -131,9 +85,9 @@ int main()
         return view.GetRenderCount() == before;
     };
     PairedTimes times[3];
-    const bool timed = TimeInPairs(pairs, runsPerHalf, rerender, reference, times[0]) &&
-                       TimeInPairs(pairs, runsPerHalf, scroll, reference, times[1]) &&
-                       TimeInPairs(pairs, runsPerHalf, zoom, reference, times[2]);
+    const bool timed = TimeInPairs(pairs, runsPerHalf, rerender, blend, times[0]) &&
+                       TimeInPairs(pairs, runsPerHalf, scroll, blend, times[1]) &&
+                       TimeInPairs(pairs, runsPerHalf, zoom, blend, times[2]);
     int prepared = 0;
     for (int32_t i = 0; i < view.objects.GetCount(); ++i)
         prepared += view.objects.GetAt(i)->HasPendingFailure() ? 0 : 1;

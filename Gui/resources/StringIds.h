@@ -26,6 +26,33 @@
 #define IDS_KIND_SHAPE 1608
 #define IDS_KIND_MULTI_SELECTION 1609
 
+// The settings side bar: the titles of its pages, its Reset buttons and the
+// Object page's labels and choices.
+#define IDS_RESET 1034
+#define IDS_PAGE_OBJECT 1700
+#define IDS_PAGE_COLOR 1701
+#define IDS_PAGE_EFFECTS 1702
+#define IDS_PAGE_PLUGINS 1703
+#define IDS_PAGE_LAYERS 1704
+#define IDS_ROTATE 1503
+#define IDS_OPACITY 1504
+#define IDS_HORIZONTAL_FLIP 1506
+#define IDS_VERTICAL_FLIP 1507
+#define IDS_FONT 1508
+#define IDS_TEXT 1509
+#define IDS_APPLY 1510
+#define IDS_SPACING 1511
+#define IDS_ANGLE 1512
+#define IDS_RADIUS 1513
+#define IDS_CONCAVE 1514
+#define IDS_FREQUENCY 1516
+#define IDS_PHASE 1517
+#define IDS_AMPLITUDE 1518
+#define IDS_VERTICAL_WAVE 1519
+#define IDS_SIDE 1540
+#define IDS_SIDE_TOP 1541
+#define IDS_SIDE_BOTTOM 1542
+#define IDS_SIDE_BOTH 1543
 // The Color page: its labels, the rows of its mode list and the brush modes.
 #define IDS_CONTRAST 1520
 #define IDS_BRIGHTNESS 1521
@@ -54,7 +81,6 @@
 #define IDS_ROW_IMAGE_BRUSH 1709
 #define IDS_BROWSE 1711
 #define IDS_TILED_IMAGE_BRUSH 1712
-#define IDS_RESET 1034
 
 #define IDS_CANNOT_LOAD_FILE 1745
 // Formatted with the path.

@@ -2,6 +2,7 @@
 
 #include "DrawContext.h"
 #include "GdiUtilities.h"
+#include "WPSettings.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ public:
 
 std::unique_ptr<UIWnd> CreateSettingsSideBar()
 {
-    return std::make_unique<EmptySideBar>();
+    return std::make_unique<WPSettings>();
 }
 
 std::unique_ptr<UIWnd> CreateLibrarySideBar()

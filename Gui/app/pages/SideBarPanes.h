@@ -4,8 +4,8 @@
 #include <memory>
 
 // The Edit page's two side bars are made here: the settings side bar (left)
-// and the library side bar (right). Until their own pages exist each is an
+// and the library side bar (right). Until the library's pages exist it is an
 // empty pane in the page background, which the Edit page lays out, splits
-// and hands to full-screen mode like the real ones.
+// and hands to full-screen mode like the real one.
 std::unique_ptr<UIWnd> CreateSettingsSideBar();
 std::unique_ptr<UIWnd> CreateLibrarySideBar();

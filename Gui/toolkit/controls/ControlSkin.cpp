@@ -60,4 +60,15 @@ void TileDown(HDC dc, int image, int x, int from, int limit, bool inclusive)
         piece->DrawTiled(dc, RECT{x, from, x + size.cx, from + count * size.cy});
 }
 
+bool DrawComboFace(HDC dc, const ComboFacePieces& pieces, const RECT& rect)
+{
+    constexpr int MiddleStart = 3;
+    if (PieceSize(pieces.middle).cx == 0)
+        return false;
+    TileAcross(dc, pieces.middle, rect.left + MiddleStart, rect.top, rect.right - ComboArrowWidth, true);
+    DrawPiece(dc, pieces.left, rect.left, rect.top);
+    DrawPiece(dc, pieces.right, rect.right - PieceSize(pieces.right).cx, rect.top);
+    return true;
+}
+
 } // namespace ControlSkin

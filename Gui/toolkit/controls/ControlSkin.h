@@ -19,4 +19,21 @@ void TileAcross(HDC dc, int image, int from, int y, int limit, bool inclusive = 
 // The same along y.
 void TileDown(HDC dc, int image, int x, int from, int limit, bool inclusive = false);
 
+// The three pieces of a combo face: the middle one tiled from 3 pixels
+// inside the left edge while it starts at most 20 pixels before the right
+// edge, the left piece over its start and the right piece (the arrow) flush
+// with the right edge.
+struct ComboFacePieces
+{
+    int left;
+    int middle;
+    int right;
+};
+// False, with nothing drawn, when the middle piece has no width.
+bool DrawComboFace(HDC dc, const ComboFacePieces& pieces, const RECT& rect);
+// Where a combo face's text may go: between the inset from the left edge and
+// the arrow.
+constexpr int ComboTextInset = 5;
+constexpr int ComboArrowWidth = 20;
+
 } // namespace ControlSkin

@@ -11,20 +11,8 @@
 namespace {
 
 constexpr UINT HoverCheck = 100;
-// The middle piece tiles from here to this far before the right edge, under
-// the left piece and the arrow.
-constexpr int MiddleStart = 3;
-constexpr int MiddleEndFromRight = 20;
-constexpr int TextInset = 5;
 
-struct FacePieces
-{
-    int left;
-    int middle;
-    int right;
-};
-
-FacePieces PiecesFor(ComboFaceState state, bool enabled)
+ControlSkin::ComboFacePieces PiecesFor(ComboFaceState state, bool enabled)
 {
     if (!enabled)
         return {ThemeImage::ComboLeft4, ThemeImage::ComboMid4, ThemeImage::ComboRight4};
@@ -115,19 +103,14 @@ void UIComboBox::DrawItem(DrawContext* context, const RECT* rect, ComboFaceState
 void UIComboBox::DrawFace(DrawContext* context, const RECT* rect, ComboFaceState state, const char* text)
 {
     const bool enabled = IsEnabled() != 0;
-    const FacePieces pieces = PiecesFor(state, enabled);
-    if (ControlSkin::PieceSize(pieces.middle).cx == 0)
-        return;
     const HDC dc = context->hdc;
-    ControlSkin::TileAcross(dc, pieces.middle, rect->left + MiddleStart, rect->top, rect->right - MiddleEndFromRight,
-                            true);
-    ControlSkin::DrawPiece(dc, pieces.left, rect->left, rect->top);
-    ControlSkin::DrawPiece(dc, pieces.right, rect->right - ControlSkin::PieceSize(pieces.right).cx, rect->top);
+    if (!ControlSkin::DrawComboFace(dc, PiecesFor(state, enabled), *rect))
+        return;
     if (!(flags & ListBoxFlags::Strings) || !text || !text[0] || !list)
         return;
     const auto* strings = dynamic_cast<const UIWindowListBoxStringClient*>(list->GetClient());
     RECT textRect = *rect;
-    textRect.left += TextInset;
+    textRect.left += ControlSkin::ComboTextInset;
     DrawControlText(dc, strings ? strings->GetFont() : nullptr, text, textRect,
                     DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS, enabled ? theme.comboText : theme.comboTextDisable);
 }

@@ -25,6 +25,11 @@ public:
     virtual int OffsetY(int y);
 
     UIWnd* GetOwner() const { return owner; }
+    // While set, every paint repaints the whole page; a page clears it before
+    // it covers itself (a drop-down, a popup, a dialog) or shows and hides
+    // controls, so that the next paint redraws only what was uncovered.
+    void SetFullRepaint(int value) { fullRepaint = value; }
+    int IsFullRepaint() const { return fullRepaint; }
 
 protected:
     UIWnd* owner;
