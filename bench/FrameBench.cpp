@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "BenchTiming.h"
+#include "EditorProgramFolder.h"
 #include "FrameCommandRoute.h"
 #include "GdiplusSession.h"
-#include "PlatformHooks.h"
 #include "ThemeResources.h"
 #include "UIVantorelApp.h"
 
@@ -20,22 +20,6 @@ namespace {
 
 constexpr int Steps = 41;
 constexpr int ThemeNumber = 1;
-std::string programPath;
-
-DWORD EditorModuleFileName(HMODULE, char* buffer, DWORD size)
-{
-    lstrcpynA(buffer, programPath.c_str(), static_cast<int>(size));
-    return static_cast<DWORD>(lstrlenA(buffer));
-}
-
-void Pump()
-{
-    MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&message);
-        DispatchMessageA(&message);
-    }
-}
 
 void RepaintAll(HWND window)
 {
@@ -67,8 +51,7 @@ int main(int argc, char** argv)
         std::fputs("usage: frame_bench PROGRAM-FOLDER\n", stderr);
         return 2;
     }
-    programPath = std::string(argv[1]) + "\\Vantorel.exe";
-    PlatformHooks::moduleFileName = EditorModuleFileName;
+    UseEditorProgramFolder(argv[1]);
     theme.Load(ThemeNumber);
     int result = 1;
     {
@@ -78,13 +61,13 @@ int main(int argc, char** argv)
             frame.Move(0, 0, 1100, 800, 1);
             ShowWindow(frame.hwnd, SW_SHOWNORMAL);
             UpdateWindow(frame.hwnd);
-            Pump();
+            PumpMessages();
             const double resize = MedianStep([&frame](int i) {
                 const int grow = (i % 2) ? 60 : 0;
                 frame.Move(0, 0, 1100 + grow, 800 + grow, 1);
                 RepaintAll(frame.hwnd);
             });
-            Pump();
+            PumpMessages();
             const double pageSwitch = MedianStep([&frame](int i) {
                 const int page = (i % 2) ? EditPageId : TemplatesPageId;
                 SendMessageA(frame.hwnd, WM_COMMAND, MAKEWPARAM(PageBarId, page), 0);
@@ -94,7 +77,7 @@ int main(int argc, char** argv)
             std::printf("frame\tpage switch\t%.2f\n", pageSwitch);
             result = 0;
             DestroyWindow(frame.hwnd);
-            Pump();
+            PumpMessages();
         } else {
             std::fputs("the main frame cannot be made\n", stderr);
         }

@@ -18,13 +18,13 @@
 
 #include "BenchLogo.h"
 #include "BenchTiming.h"
+#include "EditorProgramFolder.h"
 #include "CanvasChannel.h"
 #include "CanvasView.h"
 #include "FontList.h"
 #include "GdiplusSession.h"
 #include "ObjectPage.h"
 #include "PageBlend.h"
-#include "PlatformHooks.h"
 #include "Popups.h"
 #include "ThemeResources.h"
 #include "UIFontWindow.h"
@@ -38,22 +38,6 @@ constexpr int pairs = 9;
 constexpr int runsPerHalf = 3;
 constexpr int ThemeNumber = 1;
 constexpr int OpacityBarId = 1857;
-std::string programPath;
-
-DWORD EditorModuleFileName(HMODULE, char* buffer, DWORD size)
-{
-    lstrcpynA(buffer, programPath.c_str(), static_cast<int>(size));
-    return static_cast<DWORD>(lstrlenA(buffer));
-}
-
-void Pump()
-{
-    MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&message);
-        DispatchMessageA(&message);
-    }
-}
 
 // The shown window that holds the side bar.
 class BenchHost : public UIWnd {
@@ -101,7 +85,7 @@ bool SystemFaceList()
     RedrawWindow(list, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     const bool filled = SendMessageA(list, LB_GETCOUNT, 0, 0) == faces.GetCount();
     DestroyWindow(list);
-    Pump();
+    PumpMessages();
     return filled;
 }
 
@@ -121,8 +105,7 @@ int main(int argc, char** argv)
         std::fputs("usage: settings_bench PROGRAM-FOLDER\n", stderr);
         return 2;
     }
-    programPath = std::string(argv[1]) + "\\Vantorel.exe";
-    PlatformHooks::moduleFileName = EditorModuleFileName;
+    UseEditorProgramFolder(argv[1]);
     theme.Load(ThemeNumber);
     const benchlogo::LogoFont font;
     int result = 1;
@@ -146,14 +129,14 @@ int main(int argc, char** argv)
             view.objects.GetAt(0)->Record().selected = 1;
             view.BroadcastSelectionKind(CanvasCommand::SelectionChanged);
             RedrawWindow(view.hwnd, nullptr, nullptr, RDW_UPDATENOW);
-            Pump();
+            PumpMessages();
             EnumerateFonts();
             auto* page = dynamic_cast<ObjectPage*>(settings.SideBar().FindPage(SettingsPageId::Object));
             const auto openChooser = [&]() {
                 closer.found = false;
                 closer.PostMsg(WM_APP, 0, 0);
                 page->SendMsg(WM_COMMAND, MAKEWPARAM(ObjectPage::FontButtonId, 0), 0);
-                Pump();
+                PumpMessages();
                 return closer.found && !IsPopupActive();
             };
             int step = 0;
@@ -186,7 +169,7 @@ int main(int argc, char** argv)
         settings.Destroy();
         host.Destroy();
         closer.Destroy();
-        Pump();
+        PumpMessages();
     }
     theme.Release();
     return result;

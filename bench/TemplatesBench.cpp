@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "BenchTiming.h"
+#include "EditorProgramFolder.h"
 #include "CachedThumbnailClient.h"
 #include "DataFolders.h"
 #include "DrawContext.h"
 #include "GdiplusSession.h"
-#include "PlatformHooks.h"
 #include "ThemeResources.h"
 #include "UIWindowListBox.h"
 
@@ -29,22 +29,6 @@ constexpr int FirstScreenRuns = 5;
 constexpr int ScrollSteps = 41;
 constexpr int ThemeNumber = 1;
 constexpr int ListFlags = ListBoxFlags::VertScrollBar | ListBoxFlags::Grid | ListBoxFlags::TrackSelect;
-std::string programPath;
-
-DWORD EditorModuleFileName(HMODULE, char* buffer, DWORD size)
-{
-    lstrcpynA(buffer, programPath.c_str(), static_cast<int>(size));
-    return static_cast<DWORD>(lstrlenA(buffer));
-}
-
-void Pump()
-{
-    MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&message);
-        DispatchMessageA(&message);
-    }
-}
 
 // A thumbnail as the template tool writes them: a logo on white.
 bool WriteThumbnail(const std::wstring& path)
@@ -160,8 +144,7 @@ int main(int argc, char** argv)
         std::fputs("usage: templates_bench PROGRAM-FOLDER\n", stderr);
         return 2;
     }
-    programPath = std::string(argv[1]) + "\\Vantorel.exe";
-    PlatformHooks::moduleFileName = EditorModuleFileName;
+    UseEditorProgramFolder(argv[1]);
     theme.Load(ThemeNumber);
     const std::string folder = MakePictureFolder();
     int result = 1;
@@ -174,7 +157,7 @@ int main(int argc, char** argv)
             host.list->Move(210, 70, 765, 600, 1);
             ShowWindow(host.hwnd, SW_SHOWNORMAL);
             UpdateWindow(host.hwnd);
-            Pump();
+            PumpMessages();
             const double firstScreen = MedianMilliseconds(FirstScreenRuns, [&] { return ShowFirstScreen(host, folder); });
             const double wholeFolder = MedianMilliseconds(1, [&] { return FinishLoading(host); });
             std::vector<double> steps;
@@ -193,7 +176,7 @@ int main(int argc, char** argv)
             std::printf("loaded\trest of the folder decoded between messages\t%.2f\n", wholeFolder);
             result = firstScreen >= 0.0 && wholeFolder >= 0.0 && !steps.empty() ? 0 : 1;
             DestroyWindow(host.hwnd);
-            Pump();
+            PumpMessages();
         } else {
             std::fputs("the list window cannot be made\n", stderr);
         }
