@@ -63,3 +63,7 @@
 #define IDS_TIP_UNHIDE_ALL 2521
 #define IDS_TIP_GROUP 2522
 #define IDS_TIP_UNGROUP 2523
+
+// The embedded browser and the Online resources panel.
+#define IDS_BROWSER_NOT_READY 2900
+#define IDS_LOADING_BROWSER 7004
