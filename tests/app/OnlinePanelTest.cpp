@@ -21,8 +21,8 @@ protected:
     OnlinePanelTest() { FakeBrowser::Install(); }
     ~OnlinePanelTest() override { BrowserHost::RestoreDefaultControl(); }
 
-    OnlinePanel& Panel() { return static_cast<OnlinePanel&>(*frame.pages[UIVantorelApp::OnlinePage]); }
-    UIWindowToolBar& Bar() { return *frame.toolBars[UIVantorelApp::OnlinePage]; }
+    OnlinePanel& Panel() { return static_cast<OnlinePanel&>(*frame.pages[UIVantorelApp::OnlineTab]); }
+    UIWindowToolBar& Bar() { return *frame.toolBars[UIVantorelApp::OnlineTab]; }
     ToolBarItemState State(int command) { return Bar().GetItemState(command, ItemLookup::ByCommand); }
 
     void ShowPage(int pageId)

@@ -72,7 +72,7 @@ FakeBrowser::~FakeBrowser()
         current = nullptr;
 }
 
-HRESULT FakeBrowser::QueryInterface(REFIID iid, void** out)
+HRESULT STDMETHODCALLTYPE FakeBrowser::QueryInterface(REFIID iid, void** out)
 {
     *out = nullptr;
     if (IsEqualIID(iid, IID_IUnknown) || IsEqualIID(iid, IID_IOleObject)) {
@@ -93,12 +93,12 @@ HRESULT FakeBrowser::QueryInterface(REFIID iid, void** out)
     return S_OK;
 }
 
-ULONG FakeBrowser::AddRef()
+ULONG STDMETHODCALLTYPE FakeBrowser::AddRef()
 {
     return ++references_;
 }
 
-ULONG FakeBrowser::Release()
+ULONG STDMETHODCALLTYPE FakeBrowser::Release()
 {
     const ULONG left = --references_;
     if (left == 0)
@@ -106,7 +106,7 @@ ULONG FakeBrowser::Release()
     return left;
 }
 
-HRESULT FakeBrowser::SetClientSite(IOleClientSite* site)
+HRESULT STDMETHODCALLTYPE FakeBrowser::SetClientSite(IOleClientSite* site)
 {
     calls.push_back(site ? "SetClientSite" : "SetClientSite null");
     if (failure_ == Failure::SetClientSite)
@@ -119,7 +119,7 @@ HRESULT FakeBrowser::SetClientSite(IOleClientSite* site)
     return S_OK;
 }
 
-HRESULT FakeBrowser::GetClientSite(IOleClientSite** site)
+HRESULT STDMETHODCALLTYPE FakeBrowser::GetClientSite(IOleClientSite** site)
 {
     *site = site_.Get();
     if (*site)
@@ -127,7 +127,7 @@ HRESULT FakeBrowser::GetClientSite(IOleClientSite** site)
     return S_OK;
 }
 
-HRESULT FakeBrowser::Close(DWORD)
+HRESULT STDMETHODCALLTYPE FakeBrowser::Close(DWORD)
 {
     calls.push_back("Close");
     return S_OK;
@@ -135,7 +135,8 @@ HRESULT FakeBrowser::Close(DWORD)
 
 // Activates the way the system's control does: through the in-place site
 // of the client site, into a window of its own over the parent.
-HRESULT FakeBrowser::DoVerb(LONG verb, LPMSG, IOleClientSite* site, LONG, HWND parent, LPCRECT rect)
+HRESULT STDMETHODCALLTYPE FakeBrowser::DoVerb(LONG verb, LPMSG, IOleClientSite* site, LONG, HWND parent,
+                                              LPCRECT rect)
 {
     calls.push_back("DoVerb " + std::to_string(verb));
     if (failure_ == Failure::DoVerb || !site || !rect)
@@ -152,7 +153,7 @@ HRESULT FakeBrowser::DoVerb(LONG verb, LPMSG, IOleClientSite* site, LONG, HWND p
     return window ? S_OK : E_FAIL;
 }
 
-HRESULT FakeBrowser::Unadvise(DWORD cookie)
+HRESULT STDMETHODCALLTYPE FakeBrowser::Unadvise(DWORD cookie)
 {
     calls.push_back("Unadvise " + std::to_string(cookie));
     if (cookie != Cookie)
@@ -161,13 +162,13 @@ HRESULT FakeBrowser::Unadvise(DWORD cookie)
     return S_OK;
 }
 
-HRESULT FakeBrowser::GetWindow(HWND* out)
+HRESULT STDMETHODCALLTYPE FakeBrowser::GetWindow(HWND* out)
 {
     *out = window;
     return window ? S_OK : E_FAIL;
 }
 
-HRESULT FakeBrowser::InPlaceDeactivate()
+HRESULT STDMETHODCALLTYPE FakeBrowser::InPlaceDeactivate()
 {
     calls.push_back("InPlaceDeactivate");
     if (window)
@@ -176,7 +177,7 @@ HRESULT FakeBrowser::InPlaceDeactivate()
     return S_OK;
 }
 
-HRESULT FakeBrowser::SetObjectRects(LPCRECT position, LPCRECT)
+HRESULT STDMETHODCALLTYPE FakeBrowser::SetObjectRects(LPCRECT position, LPCRECT)
 {
     calls.push_back("SetObjectRects");
     if (failure_ == Failure::SetObjectRects)
@@ -188,7 +189,7 @@ HRESULT FakeBrowser::SetObjectRects(LPCRECT position, LPCRECT)
     return S_OK;
 }
 
-HRESULT FakeBrowser::FindConnectionPoint(REFIID iid, IConnectionPoint** point)
+HRESULT STDMETHODCALLTYPE FakeBrowser::FindConnectionPoint(REFIID iid, IConnectionPoint** point)
 {
     *point = nullptr;
     if (failure_ == Failure::FindConnectionPoint || !IsEqualIID(iid, WebBrowserEventsId))
@@ -198,7 +199,7 @@ HRESULT FakeBrowser::FindConnectionPoint(REFIID iid, IConnectionPoint** point)
     return S_OK;
 }
 
-HRESULT FakeBrowser::Advise(IUnknown* unknown, DWORD* cookie)
+HRESULT STDMETHODCALLTYPE FakeBrowser::Advise(IUnknown* unknown, DWORD* cookie)
 {
     calls.push_back("Advise");
     if (failure_ == Failure::Advise)
@@ -210,19 +211,20 @@ HRESULT FakeBrowser::Advise(IUnknown* unknown, DWORD* cookie)
     return S_OK;
 }
 
-HRESULT FakeBrowser::GoBack()
+HRESULT STDMETHODCALLTYPE FakeBrowser::GoBack()
 {
     calls.push_back("GoBack");
     return S_OK;
 }
 
-HRESULT FakeBrowser::GoForward()
+HRESULT STDMETHODCALLTYPE FakeBrowser::GoForward()
 {
     calls.push_back("GoForward");
     return S_OK;
 }
 
-HRESULT FakeBrowser::Navigate(BSTR url, VARIANT* flags, VARIANT* targetFrame, VARIANT* postData, VARIANT* headers)
+HRESULT STDMETHODCALLTYPE FakeBrowser::Navigate(BSTR url, VARIANT* flags, VARIANT* targetFrame, VARIANT* postData,
+                                                VARIANT* headers)
 {
     const bool empty = flags && flags->vt == VT_EMPTY && targetFrame && targetFrame->vt == VT_EMPTY && postData &&
                        postData->vt == VT_EMPTY && headers && headers->vt == VT_EMPTY;
@@ -230,13 +232,13 @@ HRESULT FakeBrowser::Navigate(BSTR url, VARIANT* flags, VARIANT* targetFrame, VA
     return S_OK;
 }
 
-HRESULT FakeBrowser::Refresh()
+HRESULT STDMETHODCALLTYPE FakeBrowser::Refresh()
 {
     calls.push_back("Refresh");
     return S_OK;
 }
 
-HRESULT FakeBrowser::Stop()
+HRESULT STDMETHODCALLTYPE FakeBrowser::Stop()
 {
     calls.push_back("Stop");
     return S_OK;

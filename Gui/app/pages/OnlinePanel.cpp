@@ -152,7 +152,7 @@ UIIExplorer* OnlinePanel::ReadyBrowser() const
 UIWindowToolBar* OnlinePanel::OnlineToolBar()
 {
     UIVantorelApp* frame = GetMainFrame();
-    return frame ? frame->toolBars[UIVantorelApp::OnlinePage].get() : nullptr;
+    return frame ? frame->toolBars[UIVantorelApp::OnlineTab].get() : nullptr;
 }
 
 LRESULT OnlinePanel::OnSize(WindowMessage*)

@@ -2,36 +2,36 @@
 
 #include "BrowserHost.h"
 
-HRESULT BrowserClientSite::SaveObject()
+HRESULT STDMETHODCALLTYPE BrowserClientSite::SaveObject()
 {
     return E_NOTIMPL;
 }
 
-HRESULT BrowserClientSite::GetMoniker(DWORD, DWORD, IMoniker** moniker)
+HRESULT STDMETHODCALLTYPE BrowserClientSite::GetMoniker(DWORD, DWORD, IMoniker** moniker)
 {
     if (moniker)
         *moniker = nullptr;
     return E_NOTIMPL;
 }
 
-HRESULT BrowserClientSite::GetContainer(IOleContainer** container)
+HRESULT STDMETHODCALLTYPE BrowserClientSite::GetContainer(IOleContainer** container)
 {
     if (container)
         *container = nullptr;
     return E_NOTIMPL;
 }
 
-HRESULT BrowserClientSite::ShowObject()
+HRESULT STDMETHODCALLTYPE BrowserClientSite::ShowObject()
 {
     return S_OK;
 }
 
-HRESULT BrowserClientSite::OnShowWindow(BOOL)
+HRESULT STDMETHODCALLTYPE BrowserClientSite::OnShowWindow(BOOL)
 {
     return E_NOTIMPL;
 }
 
-HRESULT BrowserClientSite::RequestNewObjectLayout()
+HRESULT STDMETHODCALLTYPE BrowserClientSite::RequestNewObjectLayout()
 {
     return E_NOTIMPL;
 }

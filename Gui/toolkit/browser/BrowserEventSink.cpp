@@ -3,25 +3,25 @@
 #include "BrowserEventDecoding.h"
 #include "BrowserHost.h"
 
-HRESULT BrowserEventSink::GetTypeInfoCount(UINT*)
+HRESULT STDMETHODCALLTYPE BrowserEventSink::GetTypeInfoCount(UINT*)
 {
     return E_NOTIMPL;
 }
 
-HRESULT BrowserEventSink::GetTypeInfo(UINT, LCID, ITypeInfo** info)
+HRESULT STDMETHODCALLTYPE BrowserEventSink::GetTypeInfo(UINT, LCID, ITypeInfo** info)
 {
     if (info)
         *info = nullptr;
     return E_NOTIMPL;
 }
 
-HRESULT BrowserEventSink::GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*)
+HRESULT STDMETHODCALLTYPE BrowserEventSink::GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*)
 {
     return E_NOTIMPL;
 }
 
-HRESULT BrowserEventSink::Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* parameters, VARIANT*, EXCEPINFO*,
-                                 UINT*)
+HRESULT STDMETHODCALLTYPE BrowserEventSink::Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* parameters, VARIANT*,
+                                                   EXCEPINFO*, UINT*)
 {
     if (!host_.IsOwnThread())
         return RPC_E_WRONG_THREAD;

@@ -115,7 +115,7 @@ bool BrowserHost::SetControlRect(const RECT& rect)
     return ready && SUCCEEDED(inPlaceObject->SetObjectRects(&rect, &rect));
 }
 
-HRESULT BrowserHost::QueryInterface(REFIID iid, void** out)
+HRESULT STDMETHODCALLTYPE BrowserHost::QueryInterface(REFIID iid, void** out)
 {
     if (!out)
         return E_INVALIDARG;
@@ -134,12 +134,12 @@ HRESULT BrowserHost::QueryInterface(REFIID iid, void** out)
     return S_OK;
 }
 
-ULONG BrowserHost::AddRef()
+ULONG STDMETHODCALLTYPE BrowserHost::AddRef()
 {
     return static_cast<ULONG>(++refCount);
 }
 
-ULONG BrowserHost::Release()
+ULONG STDMETHODCALLTYPE BrowserHost::Release()
 {
     return static_cast<ULONG>(--refCount);
 }

@@ -2,7 +2,7 @@
 
 #include "BrowserHost.h"
 
-HRESULT BrowserInPlaceSite::GetWindow(HWND* window)
+HRESULT STDMETHODCALLTYPE BrowserInPlaceSite::GetWindow(HWND* window)
 {
     if (!window)
         return E_INVALIDARG;
@@ -10,28 +10,29 @@ HRESULT BrowserInPlaceSite::GetWindow(HWND* window)
     return S_OK;
 }
 
-HRESULT BrowserInPlaceSite::ContextSensitiveHelp(BOOL)
+HRESULT STDMETHODCALLTYPE BrowserInPlaceSite::ContextSensitiveHelp(BOOL)
 {
     return E_NOTIMPL;
 }
 
-HRESULT BrowserInPlaceSite::CanInPlaceActivate()
+HRESULT STDMETHODCALLTYPE BrowserInPlaceSite::CanInPlaceActivate()
 {
     return S_OK;
 }
 
-HRESULT BrowserInPlaceSite::OnInPlaceActivate()
+HRESULT STDMETHODCALLTYPE BrowserInPlaceSite::OnInPlaceActivate()
 {
     return S_OK;
 }
 
-HRESULT BrowserInPlaceSite::OnUIActivate()
+HRESULT STDMETHODCALLTYPE BrowserInPlaceSite::OnUIActivate()
 {
     return S_OK;
 }
 
-HRESULT BrowserInPlaceSite::GetWindowContext(IOleInPlaceFrame** frame, IOleInPlaceUIWindow** document,
-                                             RECT* position, RECT* clip, OLEINPLACEFRAMEINFO* frameInfo)
+HRESULT STDMETHODCALLTYPE BrowserInPlaceSite::GetWindowContext(IOleInPlaceFrame** frame,
+                                                               IOleInPlaceUIWindow** document, RECT* position,
+                                                               RECT* clip, OLEINPLACEFRAMEINFO* frameInfo)
 {
     if (!frame || !document || !position || !clip || !frameInfo)
         return E_INVALIDARG;
@@ -48,32 +49,32 @@ HRESULT BrowserInPlaceSite::GetWindowContext(IOleInPlaceFrame** frame, IOleInPla
     return S_OK;
 }
 
-HRESULT BrowserInPlaceSite::Scroll(SIZE)
+HRESULT STDMETHODCALLTYPE BrowserInPlaceSite::Scroll(SIZE)
 {
     return E_NOTIMPL;
 }
 
-HRESULT BrowserInPlaceSite::OnUIDeactivate(BOOL)
+HRESULT STDMETHODCALLTYPE BrowserInPlaceSite::OnUIDeactivate(BOOL)
 {
     return E_NOTIMPL;
 }
 
-HRESULT BrowserInPlaceSite::OnInPlaceDeactivate()
+HRESULT STDMETHODCALLTYPE BrowserInPlaceSite::OnInPlaceDeactivate()
 {
     return E_NOTIMPL;
 }
 
-HRESULT BrowserInPlaceSite::DiscardUndoState()
+HRESULT STDMETHODCALLTYPE BrowserInPlaceSite::DiscardUndoState()
 {
     return E_NOTIMPL;
 }
 
-HRESULT BrowserInPlaceSite::DeactivateAndUndo()
+HRESULT STDMETHODCALLTYPE BrowserInPlaceSite::DeactivateAndUndo()
 {
     return E_NOTIMPL;
 }
 
-HRESULT BrowserInPlaceSite::OnPosRectChange(const RECT*)
+HRESULT STDMETHODCALLTYPE BrowserInPlaceSite::OnPosRectChange(const RECT*)
 {
     return E_NOTIMPL;
 }

@@ -30,7 +30,8 @@ BrowserStatusLayout LayoutBrowserStatus(const RECT& client, const BrowserEventRe
     const bool navigating = status.navigating != 0;
     layout.showsProgressArea = navigating || status.progressMax != 0;
     layout.showsBar = !navigating && status.progressMax != 0;
-    const int textRight = client.right - (layout.showsProgressArea ? TextRightInset + BrowserProgressWidth : TextRightInset);
+    const int textInset = layout.showsProgressArea ? TextRightInset + BrowserProgressWidth : TextRightInset;
+    const int textRight = client.right - textInset;
     layout.text = {client.left + TextLeftInset, client.top, textRight, client.bottom};
     const int areaRight = client.right - AreaRightInset;
     layout.progressArea = {areaRight - BrowserProgressWidth, client.top + AreaTopInset, areaRight,
