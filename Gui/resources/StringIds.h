@@ -26,6 +26,36 @@
 #define IDS_KIND_SHAPE 1608
 #define IDS_KIND_MULTI_SELECTION 1609
 
+// The Color page: its labels, the rows of its mode list and the brush modes.
+#define IDS_CONTRAST 1520
+#define IDS_BRIGHTNESS 1521
+#define IDS_SATURATION 1522
+#define IDS_HUE 1523
+#define IDS_RED_CHANNEL 1526
+#define IDS_GREEN_CHANNEL 1527
+#define IDS_BLUE_CHANNEL 1528
+#define IDS_GRADIENT_FROM 1529
+#define IDS_FROM_OPACITY 1530
+#define IDS_GRADIENT_TO 1531
+#define IDS_TO_OPACITY 1532
+#define IDS_GRADIENT_ANGLE 1533
+#define IDS_GRADIENT_CYCLES 1534
+#define IDS_RADIAL 1535
+#define IDS_LINEAR 1536
+#define IDS_GAMMA_CORRECTION 1537
+#define IDS_SOLID_COLOR 1538
+#define IDS_SOLID_OPACITY 1539
+#define IDS_BRUSH_MODE 1544
+#define IDS_COLORIZE 1545
+#define IDS_MODULATE 1546
+#define IDS_ROW_ADJUSTMENT 1706
+#define IDS_ROW_GRADIENT 1707
+#define IDS_ROW_SOLID 1708
+#define IDS_ROW_IMAGE_BRUSH 1709
+#define IDS_BROWSE 1711
+#define IDS_TILED_IMAGE_BRUSH 1712
+#define IDS_RESET 1034
+
 #define IDS_CANNOT_LOAD_FILE 1745
 // Formatted with the path.
 #define IDS_CANNOT_SAVE_FILE 1740
@@ -67,3 +97,24 @@
 // The embedded browser and the Online resources panel.
 #define IDS_BROWSER_NOT_READY 2900
 #define IDS_LOADING_BROWSER 7004
+
+// The folder chooser's title wherever a new file's folder is chosen.
+#define IDS_CHOOSE_SAVE_FOLDER 7003
+
+// The New logo, Canvas and Export dialogs.
+#define IDS_PRESET_A3 1015
+#define IDS_PRESET_A4 1016
+#define IDS_PRESET_A5 1017
+#define IDS_PRESET_LETTER 1018
+#define IDS_PRESET_TABLOID 1019
+#define IDS_PRESET_LEGAL 1028
+#define IDS_PRESET_EXECUTIVE 1029
+#define IDS_PRESET_CUSTOM 1030
+// Formatted with the path.
+#define IDS_REPLACE_EXPORT_FILE 1035
+#define IDS_NEW_FILE_EXISTS 1734
+// Formatted with the path.
+#define IDS_CANNOT_CREATE_FILE 1735
+#define IDS_ENTER_FILE_NAME 1737
+#define IDS_ENTER_LOCATION 1738
+#define IDS_ENTER_IMAGE_FILE 1739
