@@ -124,6 +124,10 @@
 #define IDS_CANNOT_OPEN_TEMPLATE 1744
 #define IDS_CANNOT_OPEN_FILE 1747
 
+// The embedded browser and the Online resources panel.
+#define IDS_BROWSER_NOT_READY 2900
+#define IDS_LOADING_BROWSER 7004
+
 // The folder chooser's title wherever a new file's folder is chosen.
 #define IDS_CHOOSE_SAVE_FOLDER 7003
 

@@ -16,6 +16,7 @@
 #include "FrameCommandRoute.h"
 #include "IniStore.h"
 #include "MainFrameIds.h"
+#include "MakerSite.h"
 #include "ProgramEntry.h"
 #include "ProgramStarter.h"
 #include "StringIds.h"
@@ -28,7 +29,6 @@ const char* const HelpContentsFile = "index.htm";
 // The maker's home page, unless the settings name another.
 const char* const SettingsSection = "Settings";
 const char* const HomePageKey = "HomePage";
-const char* const DefaultHomePage = "https://www.corvell.example/";
 
 bool IsModified()
 {
@@ -239,6 +239,6 @@ void UIVantorelApp::ShowHomePage()
 {
     char address[MAX_PATH];
     if (!IniStore(IniStoreKind::Settings).ReadString(SettingsSection, HomePageKey, address, sizeof(address)))
-        lstrcpynA(address, DefaultHomePage, sizeof(address));
+        lstrcpynA(address, MakerHomePage, sizeof(address));
     ShellOpen(address, SW_SHOWNORMAL, this);
 }
