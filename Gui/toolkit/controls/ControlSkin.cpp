@@ -50,4 +50,13 @@ void TileDown(HDC dc, int image, int x, int from, int limit, bool inclusive)
         DrawPiece(dc, image, x, y);
 }
 
+void StretchBandsDown(HDC dc, int image, const RECT& rect)
+{
+    const int step = PieceSize(image).cy;
+    if (step <= 0)
+        return;
+    for (int y = rect.top; y < rect.bottom; y += step)
+        StretchPiece(dc, image, RECT{rect.left, y, rect.right, y + step});
+}
+
 } // namespace ControlSkin
