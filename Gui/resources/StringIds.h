@@ -28,7 +28,7 @@
 
 #define IDS_CANNOT_LOAD_FILE 1745
 // Formatted with the path.
-#define IDS_CANNOT_SAVE_FILE 1740
+#define IDS_CANNOT_SAVE_FILE 1746
 
 // The canvas's context menu.
 #define IDS_MENU_CUT 2600
@@ -63,3 +63,19 @@
 #define IDS_TIP_UNHIDE_ALL 2521
 #define IDS_TIP_GROUP 2522
 #define IDS_TIP_UNGROUP 2523
+
+// The library side bar and its thumbnail lists.
+#define IDS_DROP_HINT 1031
+// Formatted with the path.
+#define IDS_LIBRARY_CANNOT_OPEN 1736
+#define IDS_LIBRARY_OBJECTS 1740
+#define IDS_LIBRARY_TEXT 1741
+#define IDS_LIBRARY_SHAPES 1742
+#define IDS_LIBRARY_MY_IMAGES 1743
+#define IDS_LIBRARY_TEXT_HELP 3004
+#define IDS_DEFAULT_NEW_TEXT 3005
+#define IDS_LIBRARY_BROWSE 3006
+#define IDS_LIBRARY_REFRESH 3007
+#define IDS_LIBRARY_MY_IMAGES_HELP 3008
+// The folder chooser's title.
+#define IDS_CHOOSE_SAVE_FOLDER 7003
