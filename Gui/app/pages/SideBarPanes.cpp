@@ -2,6 +2,7 @@
 
 #include "DrawContext.h"
 #include "GdiUtilities.h"
+#include "WPLibrary.h"
 
 namespace {
 
@@ -27,5 +28,5 @@ std::unique_ptr<UIWnd> CreateSettingsSideBar()
 
 std::unique_ptr<UIWnd> CreateLibrarySideBar()
 {
-    return std::make_unique<EmptySideBar>();
+    return std::make_unique<WPLibrary>();
 }
