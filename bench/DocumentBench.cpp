@@ -2,6 +2,7 @@
 // embedded), the median of several runs, and prints one line per case:
 // "document<TAB>name<TAB>milliseconds".
 #include <cstdio>
+#include <cwchar>
 #include <string>
 #include <windows.h>
 #include <gdiplus.h>
@@ -32,15 +33,21 @@ bool WritePicture(const std::wstring& path)
     return SavePng(bitmap, path.c_str());
 }
 
-// Deletes the files of the folder, then the folder.
+// Deletes the folder with everything in it: the temporary files fill
+// numbered sub-folders once the folder holds its share. A folder left behind
+// would stop the next run that gets the same process id.
 void RemoveFolder(const std::wstring& folder)
 {
     WIN32_FIND_DATAW found;
     const HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
     if (search != INVALID_HANDLE_VALUE) {
         do {
+            const std::wstring path = folder + L"\\" + found.cFileName;
             if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-                DeleteFileW((folder + L"\\" + found.cFileName).c_str());
+                DeleteFileW(path.c_str());
+            else if (!(found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) && std::wcscmp(found.cFileName, L".") != 0 &&
+                     std::wcscmp(found.cFileName, L"..") != 0)
+                RemoveFolder(path);
         } while (FindNextFileW(search, &found));
         FindClose(search);
     }
@@ -55,8 +62,12 @@ int main()
     if (!gdiplus.IsStarted() || GetTempPathW(MAX_PATH + 1, system) == 0)
         return 1;
     const std::wstring folder = std::wstring(system) + L"vtldoc-bench-" + std::to_wstring(GetCurrentProcessId());
-    if (!CreateDirectoryW(folder.c_str(), nullptr))
+    // A run that was stopped may have left the folder of this process id.
+    RemoveFolder(folder);
+    if (!CreateDirectoryW(folder.c_str(), nullptr)) {
+        std::printf("error: cannot create the folder\n");
         return 1;
+    }
     SetTempFileFolder(folder.c_str());
     const std::wstring picture = folder + L"\\picture.png";
     const std::wstring document = folder + L"\\bench.vtl";

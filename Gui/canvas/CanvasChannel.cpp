@@ -50,6 +50,7 @@ int32_t SendCanvasCommand(CanvasCommand code, LPARAM value)
 
 int32_t NotifySettingsBar(CanvasCommand code, LPARAM value)
 {
+    RefreshSaveButton();
     if (!settingsBar || !settingsBar->hwnd)
         return 0;
     return static_cast<int32_t>(SendMessageA(settingsBar->hwnd, WM_COMMAND, ChannelWParam(code), value));
@@ -58,6 +59,7 @@ int32_t NotifySettingsBar(CanvasCommand code, LPARAM value)
 int32_t SyncCommandState()
 {
     RefreshInfoText();
+    RefreshSaveButton();
     // The edit tool bar repaints only when a flag changed since it last heard.
     static CommandState published = {};
     static bool publishedOnce = false;

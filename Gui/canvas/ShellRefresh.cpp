@@ -6,6 +6,7 @@ ShellRefresher infoTextRefresher = nullptr;
 ShellRefresher canvasShellRefresher = nullptr;
 ShellRefresher layersPageRefresher = nullptr;
 ShellRefresher editToolBarRefresher = nullptr;
+ShellRefresher saveButtonRefresher = nullptr;
 
 ShellRefresher& Slot(ShellRefreshTarget target)
 {
@@ -13,9 +14,10 @@ ShellRefresher& Slot(ShellRefreshTarget target)
     case ShellRefreshTarget::InfoText: return infoTextRefresher;
     case ShellRefreshTarget::CanvasShell: return canvasShellRefresher;
     case ShellRefreshTarget::LayersPage: return layersPageRefresher;
-    case ShellRefreshTarget::EditToolBar: break;
+    case ShellRefreshTarget::EditToolBar: return editToolBarRefresher;
+    case ShellRefreshTarget::SaveButton: break;
     }
-    return editToolBarRefresher;
+    return saveButtonRefresher;
 }
 
 void Run(ShellRefresher refresher)
@@ -49,4 +51,9 @@ void RefreshLayersPage()
 void RefreshEditToolBar()
 {
     Run(editToolBarRefresher);
+}
+
+void RefreshSaveButton()
+{
+    Run(saveButtonRefresher);
 }

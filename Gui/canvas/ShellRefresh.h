@@ -11,8 +11,11 @@ void RefreshLayersPage();
 // The edit tool bar's buttons from the command flags (SyncCommandState calls
 // it when they changed).
 void RefreshEditToolBar();
+// The app tool bar's Save button from whether the document has unsaved
+// changes (SyncCommandState and NotifySettingsBar call it).
+void RefreshSaveButton();
 
-enum class ShellRefreshTarget { InfoText, CanvasShell, LayersPage, EditToolBar };
+enum class ShellRefreshTarget { InfoText, CanvasShell, LayersPage, EditToolBar, SaveButton };
 using ShellRefresher = void (*)();
 // The window that answers a refresher installs it; null removes it.
 void SetShellRefresher(ShellRefreshTarget target, ShellRefresher refresher);

@@ -59,6 +59,60 @@ std::uint8_t GrayOf(std::uint32_t pixel)
     return static_cast<std::uint8_t>(0.299f * r + 0.587f * g + 0.114f * b + 0.5f);
 }
 
+// Colorize: the colour is the brush's scaled by the pixel's luminance + 1,
+// the alpha the pixel's + 1 times the brush's, each over 256.
+void ColorizeOne(std::uint8_t* p, const std::uint8_t* b)
+{
+    const std::uint32_t luminance = (77u * p[2] + 150u * p[1] + 29u * p[0]) >> 8;
+    const std::uint32_t scale = luminance + 1;
+    p[0] = static_cast<std::uint8_t>((b[0] * scale) >> 8);
+    p[1] = static_cast<std::uint8_t>((b[1] * scale) >> 8);
+    p[2] = static_cast<std::uint8_t>((b[2] * scale) >> 8);
+    p[3] = static_cast<std::uint8_t>(((p[3] + 1u) * b[3]) >> 8);
+}
+
+// Modulate: every byte scaled by the brush's + 1, over 256.
+void ModulateOne(std::uint8_t* p, const std::uint8_t* b)
+{
+    for (int i = 0; i < 4; ++i)
+        p[i] = static_cast<std::uint8_t>(((b[i] + 1u) * p[i]) >> 8);
+}
+
+// Two pixels widened to 16-bit lanes; every product below stays within
+// 256 x 255, so 16 unsigned bits hold it.
+__m128i ColorizeTwo(__m128i pixels, __m128i brush)
+{
+    const __m128i weights = _mm_setr_epi16(29, 150, 77, 0, 29, 150, 77, 0);
+    const __m128i one = _mm_set1_epi16(1);
+    const __m128i alphaLanes = _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1);
+    // 29 B + 150 G and 77 R per pixel, added across the pair of lanes.
+    const __m128i parts = _mm_madd_epi16(pixels, weights);
+    const __m128i sums = _mm_add_epi32(parts, _mm_shuffle_epi32(parts, _MM_SHUFFLE(2, 3, 0, 1)));
+    const __m128i scale32 = _mm_add_epi32(_mm_srli_epi32(sums, 8), _mm_set1_epi32(1));
+    // Each pixel's scale in its four 16-bit lanes.
+    const __m128i scale = _mm_shufflehi_epi16(_mm_shufflelo_epi16(scale32, _MM_SHUFFLE(0, 0, 0, 0)),
+                                              _MM_SHUFFLE(0, 0, 0, 0));
+    const __m128i colours = _mm_srli_epi16(_mm_mullo_epi16(brush, scale), 8);
+    const __m128i alphas = _mm_srli_epi16(_mm_mullo_epi16(_mm_add_epi16(pixels, one), brush), 8);
+    return _mm_or_si128(_mm_andnot_si128(alphaLanes, colours), _mm_and_si128(alphaLanes, alphas));
+}
+
+__m128i ColorizeFour(__m128i pixels, __m128i brush)
+{
+    const __m128i zero = _mm_setzero_si128();
+    return _mm_packus_epi16(ColorizeTwo(_mm_unpacklo_epi8(pixels, zero), _mm_unpacklo_epi8(brush, zero)),
+                            ColorizeTwo(_mm_unpackhi_epi8(pixels, zero), _mm_unpackhi_epi8(brush, zero)));
+}
+
+__m128i ModulateFour(__m128i pixels, __m128i brush)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i one = _mm_set1_epi16(1);
+    const __m128i low = _mm_mullo_epi16(_mm_unpacklo_epi8(pixels, zero), _mm_add_epi16(_mm_unpacklo_epi8(brush, zero), one));
+    const __m128i high = _mm_mullo_epi16(_mm_unpackhi_epi8(pixels, zero), _mm_add_epi16(_mm_unpackhi_epi8(brush, zero), one));
+    return _mm_packus_epi16(_mm_srli_epi16(low, 8), _mm_srli_epi16(high, 8));
+}
+
 } // namespace
 
 bool Convolve3x3Pixels(const PixelBuffer& pixels, const ConvolutionKernel& kernel)
@@ -160,18 +214,18 @@ void ColorizePixels(const PixelBuffer& pixels, const PixelBuffer& brush, bool co
     for (int y = 0; y < pixels.height; ++y) {
         std::uint8_t* p = pixels.Row(y);
         const std::uint8_t* b = brush.Row(y);
-        for (int x = 0; x < pixels.width; ++x, p += 4, b += 4) {
-            if (colorize) {
-                const std::uint32_t luminance = (77u * p[2] + 150u * p[1] + 29u * p[0]) >> 8;
-                const std::uint32_t scale = luminance + 1;
-                p[0] = static_cast<std::uint8_t>((b[0] * scale) >> 8);
-                p[1] = static_cast<std::uint8_t>((b[1] * scale) >> 8);
-                p[2] = static_cast<std::uint8_t>((b[2] * scale) >> 8);
-                p[3] = static_cast<std::uint8_t>(((p[3] + 1u) * b[3]) >> 8);
-            } else {
-                for (int i = 0; i < 4; ++i)
-                    p[i] = static_cast<std::uint8_t>(((b[i] + 1u) * p[i]) >> 8);
-            }
+        int x = 0;
+        for (; x + 4 <= pixels.width; x += 4, p += 16, b += 16) {
+            __m128i* at = reinterpret_cast<__m128i*>(p);
+            const __m128i painted = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b));
+            _mm_storeu_si128(at, colorize ? ColorizeFour(_mm_loadu_si128(at), painted)
+                                          : ModulateFour(_mm_loadu_si128(at), painted));
+        }
+        for (; x < pixels.width; ++x, p += 4, b += 4) {
+            if (colorize)
+                ColorizeOne(p, b);
+            else
+                ModulateOne(p, b);
         }
     }
 }

@@ -24,6 +24,10 @@ protected:
     int ObjectCount() const { return canvasView->objects.GetCount(); }
     bool IsModified() const { return SendCanvasCommand(CanvasCommand::QueryModified, 0) != 0; }
     std::string Title() const { return WindowText(frame.hwnd); }
+    bool SaveButtonGreyed() const
+    {
+        return frame.GetAppToolBar()->GetItemState(ID_FILE_SAVE, ItemLookup::ByCommand) == ToolBarItemState::Disabled;
+    }
 
     // Opens the logo at path, giving up any changes of the open one.
     void OpenUnchanged(const std::string& path)
@@ -134,7 +138,8 @@ TEST_F(FileCommandsTest, AFailedSaveSaysSoAndKeepsThePathAndTheChanges)
 TEST_F(FileCommandsTest, SaveAsksForANameOnlyWhenThereIsSomethingToSave)
 {
     Create();
-    // Nothing changed: Save only beeps.
+    // Nothing changed: Save only beeps, and its button is greyed.
+    EXPECT_TRUE(SaveButtonGreyed());
     chosenFile = folder.PathOf("never.vtl");
     Send(ID_FILE_SAVE);
     EXPECT_EQ(0, fileDialogs);
@@ -142,6 +147,7 @@ TEST_F(FileCommandsTest, SaveAsksForANameOnlyWhenThereIsSomethingToSave)
 
     // An untitled logo whose save dialog is cancelled stays untitled.
     Modify();
+    EXPECT_FALSE(SaveButtonGreyed());
     chosenFile.clear();
     Send(ID_FILE_SAVE);
     EXPECT_EQ(1, fileDialogs);
@@ -155,6 +161,7 @@ TEST_F(FileCommandsTest, SaveAsksForANameOnlyWhenThereIsSomethingToSave)
     EXPECT_STREQ(chosenFile.c_str(), documentPath);
     EXPECT_EQ("Vantorel : named", Title());
     EXPECT_FALSE(IsModified());
+    EXPECT_TRUE(SaveButtonGreyed());
     Modify();
     Send(ID_FILE_SAVE);
     EXPECT_EQ(2, fileDialogs);

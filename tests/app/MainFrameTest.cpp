@@ -63,13 +63,13 @@ TEST_F(MainFrameTest, OpensOnTheEditPageWithItsBarsInPlace)
     Create();
     EXPECT_EQ(&frame, GetMainFrame());
     EXPECT_EQ("Vantorel : Untitled", WindowText(frame.hwnd));
-    ExpectPage(UIVantorelApp::EditPage, EditPageId);
+    ExpectPage(UIVantorelApp::EditTab, EditPageId);
     EXPECT_TRUE(frame.pageBar->IsItemChecked(EditPageId, ItemLookup::ByCommand));
     EXPECT_TRUE(Visible(frame.infoBar.get()));
     EXPECT_TRUE(Holds(TableCommands(frame.accelerators), ID_EDIT_COPY));
     EXPECT_EQ(4, frame.menuBar->GetItemCount()) << "File, Edit, View, Help";
     EXPECT_EQ(11, frame.GetAppToolBar()->GetItemCount());
-    EXPECT_EQ(7, frame.toolBars[UIVantorelApp::TemplatesPage]->GetItemCount());
+    EXPECT_EQ(7, frame.toolBars[UIVantorelApp::TemplatesTab]->GetItemCount());
 
     RECT client{};
     frame.GetClientRect(&client);
@@ -86,15 +86,15 @@ TEST_F(MainFrameTest, OpensOnTheEditPageWithItsBarsInPlace)
     EXPECT_EQ(layout.toolBar, placed(frame.GetAppToolBar()));
     EXPECT_EQ(layout.pageBar, placed(frame.pageBar.get()));
     EXPECT_EQ(layout.infoBar, placed(frame.infoBar.get()));
-    EXPECT_EQ(layout.page, placed(frame.GetPage(UIVantorelApp::EditPage)));
-    EXPECT_EQ(layout.page, placed(frame.GetPage(UIVantorelApp::OnlinePage)));
+    EXPECT_EQ(layout.page, placed(frame.GetPage(UIVantorelApp::EditTab)));
+    EXPECT_EQ(layout.page, placed(frame.GetPage(UIVantorelApp::OnlineTab)));
 }
 
 TEST_F(MainFrameTest, ThePageTabsSwitchTheToolBarTheKeysAndTheInfoBar)
 {
     Create();
     Send(PageBarId, TemplatesPageId);
-    ExpectPage(UIVantorelApp::TemplatesPage, TemplatesPageId);
+    ExpectPage(UIVantorelApp::TemplatesTab, TemplatesPageId);
     EXPECT_FALSE(Visible(frame.infoBar.get()));
     const std::vector<WORD> templateKeys = TableCommands(frame.accelerators);
     EXPECT_TRUE(Holds(templateKeys, ID_BROWSER_BACK));
@@ -104,18 +104,18 @@ TEST_F(MainFrameTest, ThePageTabsSwitchTheToolBarTheKeysAndTheInfoBar)
     const HACCEL table = frame.accelerators;
     Send(PageBarId, TemplatesPageId);
     EXPECT_EQ(table, frame.accelerators);
-    ExpectPage(UIVantorelApp::TemplatesPage, TemplatesPageId);
+    ExpectPage(UIVantorelApp::TemplatesTab, TemplatesPageId);
 
     Send(PageBarId, OnlinePageId);
-    ExpectPage(UIVantorelApp::OnlinePage, OnlinePageId);
+    ExpectPage(UIVantorelApp::OnlineTab, OnlinePageId);
     // An id that is no page's is ignored.
     Send(PageBarId, 2999);
-    ExpectPage(UIVantorelApp::OnlinePage, OnlinePageId);
+    ExpectPage(UIVantorelApp::OnlineTab, OnlinePageId);
 
     // With the info text switched off the bar stays hidden on the Edit page.
     canvasInfoTextVisible = 0;
     Send(ID_VIEW_EDIT);
-    ExpectPage(UIVantorelApp::EditPage, EditPageId);
+    ExpectPage(UIVantorelApp::EditTab, EditPageId);
     EXPECT_FALSE(Visible(frame.infoBar.get()));
     EXPECT_TRUE(Holds(TableCommands(frame.accelerators), ID_EDIT_COPY));
 }
@@ -138,7 +138,7 @@ TEST_F(MainFrameTest, TheLoopUsesThePagesCurrentKeys)
     EXPECT_EQ(3, RunMessageLoop(frame.hwnd, frame.accelerators));
     keys[VK_CONTROL] = 0;
     SetKeyboardState(keys);
-    ExpectPage(UIVantorelApp::OnlinePage, OnlinePageId);
+    ExpectPage(UIVantorelApp::OnlineTab, OnlinePageId);
 }
 
 TEST_F(MainFrameTest, FileKeysOnAnotherPageGoBackToTheEditPageFirst)
@@ -148,7 +148,7 @@ TEST_F(MainFrameTest, FileKeysOnAnotherPageGoBackToTheEditPageFirst)
     const std::string logo = SaveLogo("logo.vtl");
     chosenFile = logo;
     Send(ID_FILE_OPEN);
-    ExpectPage(UIVantorelApp::EditPage, EditPageId);
+    ExpectPage(UIVantorelApp::EditTab, EditPageId);
     EXPECT_STREQ(logo.c_str(), documentPath);
     EXPECT_EQ("Vantorel : logo", WindowText(frame.hwnd));
     EXPECT_EQ(1, canvasView->objects.GetCount());
@@ -220,7 +220,7 @@ TEST_F(MainFrameTest, YesSavesBeforeClosing)
 TEST_F(MainFrameTest, TheEditPageHoldsTheWorkspaceWithTheCanvas)
 {
     Create();
-    auto* page = static_cast<EditPage*>(frame.GetPage(UIVantorelApp::EditPage));
+    auto* page = static_cast<EditPage*>(frame.GetPage(UIVantorelApp::EditTab));
     ASSERT_EQ(page, EditPage::GetInstance());
     EXPECT_EQ(page->workspace->canvasShell->View(), canvasView);
     EXPECT_EQ(page->settingsSideBar.get(), settingsBar);

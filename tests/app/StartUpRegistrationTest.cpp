@@ -1,7 +1,10 @@
 #include "AppInstance.h"
 #include "CanvasChannel.h"
 #include "CanvasPage.h"
+#include "DataFolders.h"
 #include "DocumentFile.h"
+#include "FileFunctions.h"
+#include "MainFrameIds.h"
 #include "ObjectList.h"
 #include "PlatformHooks.h"
 #include "ProgramEntry.h"
@@ -14,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -46,6 +50,36 @@ int RecordMessage(HWND, const char* text, const char*, UINT)
 {
     shownMessages.push_back(text);
     return IDOK;
+}
+
+std::string printImage;
+
+INT_PTR RecordPrintImage(const char*, const char* argument)
+{
+    printImage = argument;
+    return 0;
+}
+
+// Runs once the loop is going: prints a logo with a text when asked to, then
+// closes the frame (the text is given up at the save prompt).
+void CALLBACK PrintAndClose(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    KillTimer(nullptr, timer);
+    lstrcpynA(newObjectText, "Print me", sizeof(newObjectText));
+    SendCanvasCommand(CanvasCommand::InsertSimpleText, 0);
+    SendMessageA(GetAppWindowHandle(), WM_COMMAND, ID_FILE_PRINT, 0);
+    PostMessageA(GetAppWindowHandle(), WM_CLOSE, 0, 0);
+}
+
+void CALLBACK JustClose(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    KillTimer(nullptr, timer);
+    PostMessageA(GetAppWindowHandle(), WM_CLOSE, 0, 0);
+}
+
+int AnswerNo(HWND, const char*, const char*, UINT)
+{
+    return IDNO;
 }
 
 } // namespace
@@ -114,4 +148,36 @@ TEST(ProgramEntry, OpensTheCommandLinesFileAndIgnoresAMissingOrOverlongOneSilent
     theme.Load(1);
     EXPECT_TRUE(shownMessages.empty());
     documentPath[0] = '\0';
+}
+
+// The print program reads its image after the editor handed it over, maybe
+// after the editor ended: the exit keeps that folder for the next start's
+// clean-up, and empties it otherwise.
+TEST(ProgramEntry, ExitEmptiesTheTemporaryFolderUnlessThePrintProgramMayStillReadIt)
+{
+    TempFolder folder;
+    ASSERT_TRUE(folder.IsReady());
+    ProgramFolderOverride program(folder.Path());
+    RegistryTestLock lock;
+    ScopedPlatformHooks hooks;
+    PlatformHooks::messageBox = AnswerNo;
+    PlatformHooks::startProgram = RecordPrintImage;
+
+    char temp[MAX_PATH];
+    ASSERT_TRUE(EnsureTempFolder(temp));
+    const std::string leftOver = std::string(temp) + "left.tmp";
+    std::ofstream(leftOver) << "x";
+    ASSERT_NE(0u, SetTimer(nullptr, 0, 10, JustClose));
+    EXPECT_EQ(0, RunProgram(GetModuleHandleA(nullptr), "", SW_HIDE));
+    EXPECT_EQ(FileAnswer::No, FileExists(leftOver.c_str()));
+
+    printImage.clear();
+    ASSERT_NE(0u, SetTimer(nullptr, 0, 10, PrintAndClose));
+    EXPECT_EQ(0, RunProgram(GetModuleHandleA(nullptr), "", SW_HIDE));
+    ASSERT_FALSE(printImage.empty());
+    EXPECT_EQ(FileAnswer::Yes, FileExists(printImage.c_str()));
+    theme.Load(1);
+    newObjectText[0] = '\0';
+    documentPath[0] = '\0';
+    ClearTempFolder();
 }

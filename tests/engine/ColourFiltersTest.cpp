@@ -94,6 +94,40 @@ TEST(ColorizePixels, ModulateScalesEveryByte)
     EXPECT_EQ(0x7F402010u, halves.At(0, 0));
 }
 
+TEST(ColorizePixels, EveryPixelOfEveryWidthFollowsTheFormula)
+{
+    // Noise through both modes, four pixels at a time and the rest alone:
+    // each byte of each pixel as the per-pixel formula gives it.
+    const auto byteOf = [](std::uint32_t pixel, int channel) { return (pixel >> (8 * channel)) & 0xFFu; };
+    const auto colorized = [&](std::uint32_t p, std::uint32_t b) {
+        const std::uint32_t scale = ((77u * byteOf(p, 2) + 150u * byteOf(p, 1) + 29u * byteOf(p, 0)) >> 8) + 1;
+        return (byteOf(b, 0) * scale >> 8) | (byteOf(b, 1) * scale >> 8) << 8 | (byteOf(b, 2) * scale >> 8) << 16 |
+               ((byteOf(p, 3) + 1) * byteOf(b, 3) >> 8) << 24;
+    };
+    const auto modulated = [&](std::uint32_t p, std::uint32_t b) {
+        std::uint32_t result = 0;
+        for (int channel = 0; channel < 4; ++channel)
+            result |= ((byteOf(b, channel) + 1) * byteOf(p, channel) >> 8) << (8 * channel);
+        return result;
+    };
+    for (const bool colorize : {true, false})
+        for (const int width : {1, 3, 4, 5, 8, 11, 37}) {
+            const PixelImage input = PixelImage::Noise(width, 3, static_cast<std::uint32_t>(width));
+            const PixelImage brush = PixelImage::Noise(width, 3, static_cast<std::uint32_t>(width + 100));
+            PixelImage image = input;
+            PixelImage brushCopy = brush;
+            ColorizePixels(image.Buffer(), brushCopy.Buffer(), colorize);
+            for (int y = 0; y < 3; ++y)
+                for (int x = 0; x < width; ++x) {
+                    const std::uint32_t p = input.At(x, y);
+                    const std::uint32_t b = brush.At(x, y);
+                    ASSERT_EQ(colorize ? colorized(p, b) : modulated(p, b), image.At(x, y))
+                        << (colorize ? "colorize " : "modulate ") << width << ": " << x << "," << y;
+                }
+            EXPECT_TRUE(image.PaddingIntact());
+        }
+}
+
 TEST(FillTransparentWithMeanPixels, GivesTransparentPixelsTheMeanColour)
 {
     PixelImage image = PixelImage::FromPixels(4, 1, {0xFF0A1420u, 0x01141E30u, 0x00FFFFFFu, 0x00000000u});

@@ -16,6 +16,7 @@
 #include "ProgramStarter.h"
 #include "StringIds.h"
 #include "SystemUtilities.h"
+#include "UIWindowToolBar.h"
 
 namespace {
 
@@ -171,8 +172,24 @@ void UIVantorelApp::PrintDocument()
     // Without a print image there is nothing to print; the renderer has no
     // message of its own.
     char image[MAX_PATH] = {};
-    if (canvasView && canvasView->RenderPrintImage(image))
-        StartPrintProgram(this, image);
+    if (canvasView && canvasView->RenderPrintImage(image) && StartPrintProgram(this, image))
+        printImageHandedOver = true;
+}
+
+void UIVantorelApp::UpdateSaveButton()
+{
+    UIWindowToolBar* bar = GetAppToolBar();
+    if (!bar || !bar->hwnd)
+        return;
+    // Hot and pressed looks are enabled looks too: only the enabled/greyed
+    // change is written, so a hovered button keeps its look.
+    const bool modified = IsModified();
+    const bool greyed = bar->GetItemState(ID_FILE_SAVE, ItemLookup::ByCommand) == ToolBarItemState::Disabled;
+    if (modified != greyed)
+        return;
+    bar->SetItemState(ID_FILE_SAVE, ItemLookup::ByCommand,
+                      modified ? ToolBarItemState::Normal : ToolBarItemState::Disabled);
+    bar->Invalidate(nullptr, FALSE);
 }
 
 void UIVantorelApp::ShowHelpContents()

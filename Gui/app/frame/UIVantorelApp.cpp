@@ -13,6 +13,7 @@
 #include "MainFrameIds.h"
 #include "OnlinePanel.h"
 #include "ProgramEntry.h"
+#include "ShellRefresh.h"
 #include "SystemUtilities.h"
 #include "TemplatesPanel.h"
 #include "ThemeResources.h"
@@ -113,6 +114,16 @@ MainFrameMetrics ThemeFrameMetrics()
 
 } // namespace
 
+namespace {
+
+void RefreshFrameSaveButton()
+{
+    if (mainFrame)
+        mainFrame->UpdateSaveButton();
+}
+
+} // namespace
+
 UIVantorelApp* GetMainFrame()
 {
     return mainFrame;
@@ -124,9 +135,9 @@ UIVantorelApp::UIVantorelApp()
 {
     for (int i = 0; i < PageCount; ++i)
         toolBars[i] = std::make_unique<UIWindowToolBar>(PageEntries[i].toolBarId);
-    pages[EditPage] = CreateEditPage();
-    pages[TemplatesPage] = std::make_unique<TemplatesPanel>();
-    pages[OnlinePage] = std::make_unique<OnlinePanel>();
+    pages[EditTab] = CreateEditPage();
+    pages[TemplatesTab] = std::make_unique<TemplatesPanel>();
+    pages[OnlineTab] = std::make_unique<OnlinePanel>();
     mainFrame = this;
 }
 
@@ -139,7 +150,10 @@ UIVantorelApp::~UIVantorelApp()
     for (auto& page : pages)
         page.reset();
     infoBar.reset();
-    ClearTempFolder();
+    SetShellRefresher(ShellRefreshTarget::SaveButton, nullptr);
+    // The next start removes a folder kept for the print program.
+    if (!printImageHandedOver)
+        ClearTempFolder();
     UnregisterDataFonts();
     SaveCanvasViewOptions();
     if (mainFrame == this)
@@ -169,12 +183,14 @@ LRESULT UIVantorelApp::OnCreate(WindowMessage* msg)
         return -1;
     ActivatePanel(EditPageId);
     pageBar->SetItemChecked(EditPageId, ItemLookup::ByCommand, 1);
-    toolBars[EditPage]->Show();
+    toolBars[EditTab]->Show();
     ShowInfoBarOnEditPage();
     SetAccelerators(IDR_EDIT_KEYS);
     RegisterFileAssociation("vtl");
     StoreInstallPath();
     UpdateTitle();
+    SetShellRefresher(ShellRefreshTarget::SaveButton, RefreshFrameSaveButton);
+    UpdateSaveButton();
     return 0;
 }
 
@@ -186,7 +202,7 @@ bool UIVantorelApp::CreateToolBars()
             return false;
         bar.SetHorzImages(BarBackground[0], BarBackground[1], BarBackground[2]);
         const bool added =
-            i == EditPage ? AddToolBarItems(bar, AppToolBarItems) : AddToolBarItems(bar, BrowserToolBarItems);
+            i == EditTab ? AddToolBarItems(bar, AppToolBarItems) : AddToolBarItems(bar, BrowserToolBarItems);
         if (!added)
             return false;
     }
@@ -287,7 +303,7 @@ void UIVantorelApp::SwitchToPage(int pageId)
     SetAccelerators(PageEntries[index].acceleratorsId);
     toolBars[index]->Show();
     toolBars[index]->Update();
-    if (index == EditPage)
+    if (index == EditTab)
         ShowInfoBarOnEditPage();
     else
         infoBar->Hide();

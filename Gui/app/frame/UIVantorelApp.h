@@ -25,9 +25,9 @@ public:
     // The pages in the order of their tabs, tool bars and accelerator tables.
     enum Page : int
     {
-        EditPage = 0,
-        TemplatesPage = 1,
-        OnlinePage = 2,
+        EditTab = 0,
+        TemplatesTab = 1,
+        OnlineTab = 2,
         PageCount = 3,
     };
 
@@ -64,8 +64,11 @@ public:
 
     // The page whose tab is checked; PageCount before the frame has one.
     Page GetCurrentPage() const;
-    UIWindowToolBar* GetAppToolBar() const { return toolBars[EditPage].get(); }
+    UIWindowToolBar* GetAppToolBar() const { return toolBars[EditTab].get(); }
     UIWindowPanel* GetPage(Page page) const { return pages[page].get(); }
+    // Enables the app tool bar's Save button while the document has unsaved
+    // changes and greys it otherwise; repaints the bar only on a change.
+    void UpdateSaveButton();
 
     std::unique_ptr<UIWindowMenuBar> menuBar;
     std::unique_ptr<UIWindowTabBar> pageBar;
@@ -76,6 +79,9 @@ public:
     std::array<std::unique_ptr<UIWindowPanel>, PageCount> pages;
     // documentPath before the current file command, put back when it fails.
     char previousDocumentPath[MAX_PATH] = {};
+    // Set once the print program was given a print image, which it may still
+    // be reading when the editor exits.
+    bool printImageHandedOver = false;
 
 private:
     bool CreateToolBars();
