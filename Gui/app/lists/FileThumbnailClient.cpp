@@ -197,7 +197,7 @@ void FileThumbnailClient::BeginDrag()
         ::SetCursor(drag);
     }
     RECT canvas{};
-    if (canvasView && canvasView->hwnd && GetWindowRect(canvasView->hwnd, &canvas))
+    if (canvasView && canvasView->hwnd && ::GetWindowRect(canvasView->hwnd, &canvas))
         ShowDropHint(&canvas);
 }
 

@@ -14,6 +14,12 @@
 #include <string>
 #include <vector>
 
+// Rectangles compare by their edges.
+inline bool operator==(const RECT& a, const RECT& b)
+{
+    return EqualRect(&a, &b) != 0;
+}
+
 namespace {
 
 constexpr COLORREF Red = RGB(255, 0, 0);
