@@ -11,7 +11,6 @@
 #include "ObjectsTab.h"
 #include "PlatformHooks.h"
 #include "ProgramFolder.h"
-#include "ScopedPlatformHooks.h"
 #include "ShapesTab.h"
 #include "TempFolder.h"
 #include "TextTab.h"
@@ -100,8 +99,17 @@ protected:
             Write(std::string("Data\\Graphics\\Text\\") + name + ".bmp", SolidBitmap(8, 8, RGB(0, 0, 0)));
         Write("Data\\Graphics\\Shapes\\Star.shp", TriangleShape());
         ASSERT_TRUE(WritePng(program + "Works\\My Images\\photo.png"));
+        // Only the message box is stood in for: the suite's program folder
+        // answers through another hook.
+        savedMessageBox = PlatformHooks::messageBox;
         PlatformHooks::messageBox = RecordMessage;
         shownMessages.clear();
+    }
+
+    void TearDown() override
+    {
+        EditPageSuite::TearDown();
+        PlatformHooks::messageBox = savedMessageBox;
     }
 
     static std::string ProgramFolder()
@@ -142,7 +150,7 @@ protected:
     }
 
     std::string program;
-    ScopedPlatformHooks hooks;
+    PlatformHooks::MessageBoxFn savedMessageBox = nullptr;
 };
 
 TEST_F(LibraryDropTest, AnObjectDropInsertsThePngBesideThePreviewAndAMissingPngIsReported)
