@@ -56,10 +56,10 @@ struct PairedTimes {
 };
 
 // Times ours and reference in pairs (which goes first changes from pair to
-// pair), each half the median of runsPerHalf runs, so that both sides of a
-// ratio see the same load on the machine. False when an action fails.
+// pair), so that both sides of a ratio see the same load on the machine. Each
+// side answers its milliseconds, negative when it failed; false then.
 template <typename Ours, typename Reference>
-bool TimeInPairs(int pairs, int runsPerHalf, Ours ours, Reference reference, PairedTimes& result)
+bool TimePairs(int pairs, Ours oursMilliseconds, Reference referenceMilliseconds, PairedTimes& result)
 {
     std::vector<double> ratios;
     std::vector<double> oursTimes;
@@ -69,9 +69,9 @@ bool TimeInPairs(int pairs, int runsPerHalf, Ours ours, Reference reference, Pai
         double referenceTime = 0.0;
         for (int half = 0; half < 2; ++half) {
             if ((half == 0) == (pair % 2 == 0))
-                oursTime = MedianMilliseconds(runsPerHalf, ours);
+                oursTime = oursMilliseconds();
             else
-                referenceTime = MedianMilliseconds(runsPerHalf, reference);
+                referenceTime = referenceMilliseconds();
         }
         if (oursTime < 0.0 || referenceTime < 0.0)
             return false;
@@ -80,12 +80,23 @@ bool TimeInPairs(int pairs, int runsPerHalf, Ours ours, Reference reference, Pai
         oursTimes.push_back(oursTime);
         referenceTimes.push_back(referenceTime);
     }
+    if (ratios.empty())
+        return false;
     result.ratio = Median(ratios);
     result.least = *std::min_element(ratios.begin(), ratios.end());
     result.greatest = *std::max_element(ratios.begin(), ratios.end());
     result.oursMilliseconds = Median(oursTimes);
     result.referenceMilliseconds = Median(referenceTimes);
     return true;
+}
+
+// TimePairs of two actions, each half the median of runsPerHalf runs of one.
+template <typename Ours, typename Reference>
+bool TimeInPairs(int pairs, int runsPerHalf, Ours ours, Reference reference, PairedTimes& result)
+{
+    return TimePairs(
+        pairs, [&] { return MedianMilliseconds(runsPerHalf, ours); },
+        [&] { return MedianMilliseconds(runsPerHalf, reference); }, result);
 }
 
 // Answers "NAME<TAB>RUNS" lines on standard input with "time<TAB>NAME<TAB>MS" or

@@ -7,6 +7,7 @@
 // the ratio being the minimal program's time over the editor's.
 //   startup_bench EDITOR.exe MINIMAL.exe
 #include "BenchTiming.h"
+#include "ProgramWindow.h"
 
 #include <string>
 
@@ -15,26 +16,6 @@ namespace {
 constexpr int Pairs = 7;
 constexpr DWORD StartTimeoutMs = 30000;
 constexpr DWORD ExitTimeoutMs = 10000;
-
-struct Search
-{
-    DWORD process;
-    const char* windowClass;
-    HWND found;
-};
-
-BOOL CALLBACK FindProcessWindow(HWND window, LPARAM data)
-{
-    auto* search = reinterpret_cast<Search*>(data);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    char name[64] = {};
-    GetClassNameA(window, name, sizeof(name));
-    if (owner != search->process || lstrcmpA(name, search->windowClass) != 0 || !IsWindowVisible(window))
-        return TRUE;
-    search->found = window;
-    return FALSE;
-}
 
 BOOL CALLBACK FindUnpainted(HWND window, LPARAM unpainted)
 {
@@ -56,7 +37,7 @@ bool IsPaintedWhole(HWND window)
 
 // Starts the program, waits until its window of that class shows painted
 // whole, then closes it. The milliseconds to the painted window, or -1.
-double TimeStart(const std::string& program, const char* windowClass)
+double TimeStart(const std::string& program, const wchar_t* windowClass)
 {
     STARTUPINFOA startup{};
     startup.cb = sizeof(startup);
@@ -68,12 +49,12 @@ double TimeStart(const std::string& program, const char* windowClass)
                         &process))
         return -1.0;
     double elapsed = -1.0;
-    Search search{process.dwProcessId, windowClass, nullptr};
+    HWND found = nullptr;
     const DWORD begun = GetTickCount();
     while (GetTickCount() - begun < StartTimeoutMs) {
-        if (!search.found)
-            EnumWindows(FindProcessWindow, reinterpret_cast<LPARAM>(&search));
-        if (search.found && IsPaintedWhole(search.found)) {
+        if (!found)
+            found = FindProgramWindow(process.dwProcessId, windowClass);
+        if (found && IsPaintedWhole(found)) {
             LARGE_INTEGER end;
             QueryPerformanceCounter(&end);
             elapsed = ElapsedMilliseconds(start, end);
@@ -81,8 +62,8 @@ double TimeStart(const std::string& program, const char* windowClass)
         }
         Sleep(1);
     }
-    if (search.found)
-        PostMessageA(search.found, WM_CLOSE, 0, 0);
+    if (found)
+        PostMessageA(found, WM_CLOSE, 0, 0);
     if (WaitForSingleObject(process.hProcess, ExitTimeoutMs) != WAIT_OBJECT_0)
         TerminateProcess(process.hProcess, 1);
     CloseHandle(process.hThread);
@@ -98,28 +79,15 @@ int main(int argc, char** argv)
         std::fputs("usage: startup_bench EDITOR.exe MINIMAL.exe\n", stderr);
         return 2;
     }
-    std::vector<double> ours;
-    std::vector<double> minimal;
-    std::vector<double> ratios;
-    for (int pair = 0; pair < Pairs; ++pair) {
-        double oursTime = 0.0;
-        double minimalTime = 0.0;
-        for (int half = 0; half < 2; ++half) {
-            if ((half == 0) == (pair % 2 == 0))
-                oursTime = TimeStart(argv[1], "UIVantorelApp");
-            else
-                minimalTime = TimeStart(argv[2], "MinimalWindow");
-        }
-        if (oursTime < 0.0 || minimalTime < 0.0) {
-            std::fputs("a program did not show its window in time\n", stderr);
-            return 1;
-        }
-        ours.push_back(oursTime);
-        minimal.push_back(minimalTime);
-        ratios.push_back(minimalTime / oursTime);
+    PairedTimes times;
+    if (!TimePairs(
+            Pairs, [&] { return TimeStart(argv[1], L"UIVantorelApp"); },
+            [&] { return TimeStart(argv[2], L"MinimalWindow"); }, times)) {
+        std::fputs("a program did not show its window in time\n", stderr);
+        return 1;
     }
-    std::printf("startup\tmain frame painted\t%.1f\t%.3f\t%.3f\t%.3f\n", Median(ours), Median(ratios),
-                *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()));
-    std::printf("minimal\tone window painted\t%.1f\n", Median(minimal));
+    std::printf("startup\tmain frame painted\t%.1f\t%.3f\t%.3f\t%.3f\n", times.oursMilliseconds, times.ratio,
+                times.least, times.greatest);
+    std::printf("minimal\tone window painted\t%.1f\n", times.referenceMilliseconds);
     return 0;
 }

@@ -14,6 +14,7 @@
 #include "UIWnd.h"
 
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -29,10 +30,10 @@ public:
         const SkinImage* skin = theme.images[image];
         return skin ? SIZE{skin->GetWidth(), skin->GetHeight()} : SIZE{0, 0};
     }
-    void DrawImage(HDC dc, int image, int x, int y) const override
+    void DrawTiled(HDC dc, int image, const RECT& area) const override
     {
         if (const SkinImage* skin = theme.images[image])
-            skin->Draw(dc, x, y);
+            skin->DrawTiled(dc, area);
     }
 };
 
@@ -130,40 +131,42 @@ HFONT CreateUIFont(const char* face, int height, int weight)
 
 namespace {
 
-// The one brush and the running counter of the dotted grid while a line is walked.
-struct GridPen
-{
-    HDC dc;
-    HBRUSH brush;
-    int counter;
-};
-
-void CALLBACK PaintGridPoint(int x, int y, LPARAM data)
-{
-    GridPen* pen = reinterpret_cast<GridPen*>(data);
-    if (pen->counter == 3) {
-        const RECT dot{x, y, x + 1, y + 1};
-        ::FillRect(pen->dc, &dot, pen->brush);
-        pen->counter = 0;
-    }
-    ++pen->counter;
-}
+// Grid lines every GridSpacing pixels from the area's corner, each a dot on
+// every third pixel, the first three pixels in.
+constexpr int GridSpacing = 20;
+constexpr int GridDotStep = 3;
 
 void DrawDottedGrid(HDC dc, const RECT& area, COLORREF color)
 {
-    GdiBrush brush(CreateSolidBrush(color));
-    if (!brush)
+    const int width = area.right - area.left;
+    const int height = area.bottom - area.top;
+    if (width <= 0 || height <= 0)
         return;
-    GridPen pen{dc, brush.Get(), 0};
-    const LPARAM data = reinterpret_cast<LPARAM>(&pen);
-    for (int x = area.left + 20; x < area.right; x += 20) {
-        pen.counter = 0;
-        LineDDA(x, area.top, x, area.bottom, PaintGridPoint, data);
-    }
-    for (int y = area.top + 20; y < area.bottom; y += 20) {
-        pen.counter = 0;
-        LineDDA(area.left, y, area.right, y, PaintGridPoint, data);
-    }
+    // One blit through a mask of every dot: a fill per dot took thousands of
+    // calls for a page.
+    const int stride = (width + 15) / 16 * 2;  // monochrome rows end on a word
+    std::vector<BYTE> bits(static_cast<size_t>(stride) * static_cast<size_t>(height), 0);
+    const auto setDot = [&](int x, int y) { bits[static_cast<size_t>(y) * stride + x / 8] |= 0x80 >> (x % 8); };
+    for (int x = GridSpacing; x < width; x += GridSpacing)
+        for (int y = GridDotStep; y < height; y += GridDotStep)
+            setDot(x, y);
+    for (int y = GridSpacing; y < height; y += GridSpacing)
+        for (int x = GridDotStep; x < width; x += GridDotStep)
+            setDot(x, y);
+    GdiBitmap mask(CreateBitmap(width, height, 1, 1, bits.data()));
+    MemoryDC maskDC(dc);
+    GdiBrush brush(CreateSolidBrush(color));
+    if (!mask || !maskDC || !brush)
+        return;
+    ObjectSelection maskSelection(maskDC.Get(), mask.Get());
+    ObjectSelection brushSelection(dc, brush.Get());
+    // A monochrome source's set bits take the target's background colour:
+    // white, so that the raster operation sees all ones there.
+    const COLORREF text = SetTextColor(dc, RGB(0, 0, 0));
+    const COLORREF back = SetBkColor(dc, RGB(255, 255, 255));
+    BitBlt(dc, area.left, area.top, width, height, maskDC.Get(), 0, 0, RopDSPDxax);
+    SetBkColor(dc, back);
+    SetTextColor(dc, text);
 }
 
 void AnimateOutline(int left, int top, int right, int bottom, COLORREF color, bool down)
@@ -360,21 +363,23 @@ std::vector<BorderTile> LayoutDialogBorder(const RECT& client, int style, const 
         *size = images.ImageSize(image);
         return size->cx > 0 && size->cy > 0;
     };
+    // Whole copies from the client's corner until one reaches the far edge.
+    const auto copiesOver = [](int length, int step) { return length > 0 ? (length + step - 1) / step : 0; };
     // Edges on the far sides lie flush with the client's right or bottom.
     const auto tileAcross = [&](int image, bool atBottom) {
         SIZE size;
-        if (sizeOf(image, &size)) {
+        const int copies = sizeOf(image, &size) ? copiesOver(client.right - client.left, size.cx) : 0;
+        if (copies > 0) {
             const int y = atBottom ? client.bottom - size.cy : client.top;
-            for (int x = client.left; x < client.right; x += size.cx)
-                tiles.push_back(BorderTile{image, x, y});
+            tiles.push_back(BorderTile{image, RECT{client.left, y, client.left + copies * size.cx, y + size.cy}});
         }
     };
     const auto tileDown = [&](int image, bool atRight) {
         SIZE size;
-        if (sizeOf(image, &size)) {
+        const int copies = sizeOf(image, &size) ? copiesOver(client.bottom - client.top, size.cy) : 0;
+        if (copies > 0) {
             const int x = atRight ? client.right - size.cx : client.left;
-            for (int y = client.top; y < client.bottom; y += size.cy)
-                tiles.push_back(BorderTile{image, x, y});
+            tiles.push_back(BorderTile{image, RECT{x, client.top, x + size.cx, client.top + copies * size.cy}});
         }
     };
     tileAcross(ThemeImage::WpTop, false);
@@ -384,9 +389,11 @@ std::vector<BorderTile> LayoutDialogBorder(const RECT& client, int style, const 
 
     const auto corner = [&](int image, bool right, bool bottom) {
         SIZE size;
-        if (sizeOf(image, &size))
-            tiles.push_back(BorderTile{image, right ? client.right - size.cx : client.left,
-                                       bottom ? client.bottom - size.cy : client.top});
+        if (sizeOf(image, &size)) {
+            const int x = right ? client.right - size.cx : client.left;
+            const int y = bottom ? client.bottom - size.cy : client.top;
+            tiles.push_back(BorderTile{image, RECT{x, y, x + size.cx, y + size.cy}});
+        }
     };
     corner(style == 1 ? ThemeImage::PnLeftTop : ThemeImage::WpLeftTop, false, false);
     corner(style == 1 ? ThemeImage::PnRightTop : ThemeImage::WpRightTop, true, false);
@@ -405,7 +412,7 @@ void PaintDialogBackground(UIWnd* window, DrawContext* context, int style, const
     if (!images)
         images = &themeImages;
     for (const BorderTile& tile : LayoutDialogBorder(client, style, *images))
-        images->DrawImage(context->hdc, tile.image, tile.x, tile.y);
+        images->DrawTiled(context->hdc, tile.image, tile.area);
     RECT inner = client;
     InflateRect(&inner, -1, -1);
     DrawDottedGrid(context->hdc, inner, theme.drawParentLine);

@@ -74,21 +74,22 @@ std::vector<GradientBand> ComputeGradientBands(const RECT& rect, COLORREF from, 
 int CountGradientSteps(int r1, int g1, int b1, int r2, int g2, int b2);
 
 // Where the page background takes its border images (ThemeImage indices)
-// from: their sizes (0 x 0 for a missing image) and a draw at natural size.
+// from: their sizes (0 x 0 for a missing image) and copies at natural size
+// side by side over an area, from its top-left corner.
 class BorderImageSource
 {
 public:
     virtual ~BorderImageSource() = default;
     virtual SIZE ImageSize(int image) const = 0;
-    virtual void DrawImage(HDC dc, int image, int x, int y) const = 0;
+    virtual void DrawTiled(HDC dc, int image, const RECT& area) const = 0;
 };
 
-// One border image at its place.
+// One border image repeated over an area that holds whole copies of it (a
+// corner is an area of one copy); an edge's last copy may pass the client.
 struct BorderTile
 {
     int image;
-    int x;
-    int y;
+    RECT area;
 };
 // The border tiles of a client rectangle in drawing order (edges, then
 // corners). An image without width or height is not tiled.

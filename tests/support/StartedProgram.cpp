@@ -1,28 +1,6 @@
 #include "StartedProgram.h"
 
-namespace {
-
-struct WindowSearch
-{
-    DWORD processId;
-    const wchar_t* className;
-    HWND found;
-};
-
-BOOL CALLBACK MatchWindow(HWND window, LPARAM lParam)
-{
-    auto* search = reinterpret_cast<WindowSearch*>(lParam);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    wchar_t className[64] = L"";
-    GetClassNameW(window, className, 64);
-    if (owner != search->processId || !IsWindowVisible(window) || lstrcmpW(className, search->className) != 0)
-        return TRUE;
-    search->found = window;
-    return FALSE;
-}
-
-} // namespace
+#include "ProgramWindow.h"
 
 StartedProgram::StartedProgram(const std::wstring& program, const std::wstring& arguments)
 {
@@ -50,10 +28,8 @@ HWND StartedProgram::WaitForWindow(const wchar_t* className) const
         return nullptr;
     // The window comes from another process: there is no message to wait for.
     for (int attempt = 0; attempt < 300; ++attempt) {
-        WindowSearch search{process_.dwProcessId, className, nullptr};
-        EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&search));
-        if (search.found)
-            return search.found;
+        if (HWND found = FindProgramWindow(process_.dwProcessId, className))
+            return found;
         if (WaitForSingleObject(process_.hProcess, 100) == WAIT_OBJECT_0)
             return nullptr;
     }

@@ -48,11 +48,9 @@ public:
         const auto found = sizes.find(image);
         return found == sizes.end() ? SIZE{0, 0} : found->second;
     }
-    void DrawImage(HDC dc, int image, int x, int y) const override
+    void DrawTiled(HDC dc, int image, const RECT& area) const override
     {
-        const SIZE size = ImageSize(image);
-        const RECT rect{x, y, x + size.cx, y + size.cy};
-        FillSolidRect(dc, &rect, colors.at(image));
+        FillSolidRect(dc, &area, colors.at(image));
     }
 };
 
@@ -179,22 +177,23 @@ TEST(DialogBackground, BorderTilesFollowEachOtherAndTheCornersSitOnTop)
 {
     const SolidBorderImages images = MakeBorder();
     const std::vector<BorderTile> tiles = LayoutDialogBorder(RECT{0, 0, 100, 70}, 0, images);
-    std::map<int, std::vector<POINT>> byImage;
+    std::map<int, std::vector<RECT>> byImage;
     for (const BorderTile& tile : tiles)
-        byImage[tile.image].push_back(POINT{tile.x, tile.y});
+        byImage[tile.image].push_back(tile.area);
 
-    const std::vector<int> topX{0, 30, 60, 90};
-    ASSERT_EQ(topX.size(), byImage[ThemeImage::WpTop].size());
-    for (size_t i = 0; i < topX.size(); ++i) {
-        EXPECT_EQ(topX[i], byImage[ThemeImage::WpTop][i].x);
-        EXPECT_EQ(0, byImage[ThemeImage::WpTop][i].y);
-        EXPECT_EQ(65, byImage[ThemeImage::WpBottom][i].y);
-    }
-    ASSERT_EQ(3u, byImage[ThemeImage::WpRight].size());
-    EXPECT_EQ(95, byImage[ThemeImage::WpRight][2].x);
-    EXPECT_EQ(60, byImage[ThemeImage::WpRight][2].y);
-    EXPECT_EQ(92, byImage[ThemeImage::WpRightBottom][0].x);
-    EXPECT_EQ(62, byImage[ThemeImage::WpRightBottom][0].y);
+    // Whole copies of 30 x 5 and 5 x 30 pieces: the last passes the client.
+    const auto expectArea = [&](int image, const RECT& area) {
+        ASSERT_EQ(1u, byImage[image].size()) << image;
+        const RECT& got = byImage[image][0];
+        EXPECT_EQ((std::vector<LONG>{area.left, area.top, area.right, area.bottom}),
+                  (std::vector<LONG>{got.left, got.top, got.right, got.bottom}))
+            << image;
+    };
+    expectArea(ThemeImage::WpTop, RECT{0, 0, 120, 5});
+    expectArea(ThemeImage::WpBottom, RECT{0, 65, 120, 70});
+    expectArea(ThemeImage::WpLeft, RECT{0, 0, 5, 90});
+    expectArea(ThemeImage::WpRight, RECT{95, 0, 100, 90});
+    expectArea(ThemeImage::WpRightBottom, RECT{92, 62, 100, 70});
     // The corners are drawn last.
     EXPECT_EQ(ThemeImage::WpLeftBottom, tiles.back().image);
     EXPECT_EQ(0u, byImage.count(ThemeImage::PnLeftTop));

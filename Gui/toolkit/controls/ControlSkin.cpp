@@ -12,6 +12,16 @@ const SkinImage* Image(int image)
     return image >= 0 && image < ThemeResources::ImageSlots ? theme.images[image] : nullptr;
 }
 
+// The whole pieces of step that start before limit (or at it, inclusive),
+// the first at from: a piece that passes limit is drawn whole.
+int TileCount(int from, int limit, int step, bool inclusive)
+{
+    if (step <= 0 || (inclusive ? from > limit : from >= limit))
+        return 0;
+    const int span = limit - from;
+    return inclusive ? span / step + 1 : (span + step - 1) / step;
+}
+
 } // namespace
 
 SIZE PieceSize(int image)
@@ -34,20 +44,20 @@ void StretchPiece(HDC dc, int image, const RECT& rect)
 
 void TileAcross(HDC dc, int image, int from, int y, int limit, bool inclusive)
 {
-    const int step = PieceSize(image).cx;
-    if (step <= 0)
-        return;
-    for (int x = from; inclusive ? x <= limit : x < limit; x += step)
-        DrawPiece(dc, image, x, y);
+    const SkinImage* piece = Image(image);
+    const SIZE size = PieceSize(image);
+    const int count = TileCount(from, limit, size.cx, inclusive);
+    if (piece && count > 0)
+        piece->DrawTiled(dc, RECT{from, y, from + count * size.cx, y + size.cy});
 }
 
 void TileDown(HDC dc, int image, int x, int from, int limit, bool inclusive)
 {
-    const int step = PieceSize(image).cy;
-    if (step <= 0)
-        return;
-    for (int y = from; inclusive ? y <= limit : y < limit; y += step)
-        DrawPiece(dc, image, x, y);
+    const SkinImage* piece = Image(image);
+    const SIZE size = PieceSize(image);
+    const int count = TileCount(from, limit, size.cy, inclusive);
+    if (piece && count > 0)
+        piece->DrawTiled(dc, RECT{x, from, x + size.cx, from + count * size.cy});
 }
 
 void StretchBandsDown(HDC dc, int image, const RECT& rect)

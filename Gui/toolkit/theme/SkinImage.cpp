@@ -58,6 +58,7 @@ SkinImage::~SkinImage() = default;
 
 void SkinImage::Clear()
 {
+    opaqueCopy_.Reset();
     bitmap_.reset();
     keyColor_ = NoColor;
 }
@@ -100,6 +101,8 @@ int SkinImage::ChangePixels(Change change)
         }
     }
     bitmap_->UnlockBits(&data);
+    if (changed)
+        opaqueCopy_.Reset();
     return changed;
 }
 
@@ -190,12 +193,14 @@ int SkinImage::DrawBlended(HDC dc, int x, int y, int width, int height) const
 
 int SkinImage::DrawOpaque(HDC dc, int x, int y, int width, int height) const
 {
-    HBITMAP converted = nullptr;
-    if (bitmap_->GetHBITMAP(Gdiplus::Color(255, 0, 0, 0), &converted) != Gdiplus::Ok || !converted)
-        return 0;
-    const GdiBitmap owned(converted);
+    if (!opaqueCopy_) {
+        HBITMAP converted = nullptr;
+        if (bitmap_->GetHBITMAP(Gdiplus::Color(255, 0, 0, 0), &converted) != Gdiplus::Ok || !converted)
+            return 0;
+        opaqueCopy_.Reset(converted);
+    }
     const RECT target{x, y, x + width, y + height};
-    return StretchBitmap(dc, owned.Get(), &target) ? 1 : 0;
+    return StretchBitmap(dc, opaqueCopy_.Get(), &target) ? 1 : 0;
 }
 
 int SkinImage::GetWidth() const

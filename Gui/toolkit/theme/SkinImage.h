@@ -1,4 +1,5 @@
 #pragma once
+#include "GdiObject.h"
 #include <windows.h>
 #include <gdiplus.h>
 
@@ -81,6 +82,10 @@ private:
     int DrawOpaque(HDC dc, int x, int y, int width, int height) const;
 
     std::unique_ptr<Gdiplus::Bitmap> bitmap_;
+    // The picture as a GDI bitmap for opaque draws, made at the first one
+    // (a conversion per draw cost more than the draw itself); let go whenever
+    // the pixels change.
+    mutable GdiBitmap opaqueCopy_;
     COLORREF keyColor_ = NoColor;
     SkinDrawMode drawMode_ = SkinDrawMode::Blend;
 };

@@ -38,8 +38,9 @@ TEST(ListLayout, OnlyVisibleItemsAreHit)
         const ListLayout layout(RECT{0, 0, 100, 100}, 1, c.itemHeight, 5, c.scrollPos, false);
         RECT rect{};
         EXPECT_EQ(c.item, layout.HitTest(c.point, &rect)) << c.itemHeight << " at " << c.scrollPos;
-        if (c.item >= 0)
+        if (c.item >= 0) {
             EXPECT_EQ(Edges(layout.ItemRect(c.item)), Edges(rect));
+        }
     }
 }
 
