@@ -2,8 +2,12 @@
 
 #include "FileFunctions.h"
 #include "GdiObject.h"
+#include "MemoryDC.h"
+#include "ObjectSelection.h"
 #include "SystemUtilities.h"
 #include "ThemeResources.h"
+
+#include <utility>
 
 namespace {
 
@@ -59,6 +63,7 @@ SkinImage::~SkinImage() = default;
 void SkinImage::Clear()
 {
     opaqueCopy_.Reset();
+    blendCopy_.Reset();
     bitmap_.reset();
     keyColor_ = NoColor;
 }
@@ -101,8 +106,10 @@ int SkinImage::ChangePixels(Change change)
         }
     }
     bitmap_->UnlockBits(&data);
-    if (changed)
+    if (changed) {
         opaqueCopy_.Reset();
+        blendCopy_.Reset();
+    }
     return changed;
 }
 
@@ -176,6 +183,10 @@ int SkinImage::DrawTiled(HDC dc, const RECT& rect) const
 
 int SkinImage::DrawBlended(HDC dc, int x, int y, int width, int height) const
 {
+    // A graphics object per draw costs more than most pieces' pixels: at its
+    // own size the picture is blended by GDI from a premultiplied copy.
+    if (width == GetWidth() && height == GetHeight() && BlendAtOwnSize(dc, x, y))
+        return 1;
     Gdiplus::Graphics graphics(dc);
     if (graphics.GetLastStatus() != Gdiplus::Ok)
         return 0;
@@ -189,6 +200,52 @@ int SkinImage::DrawBlended(HDC dc, int x, int y, int width, int height) const
                               Gdiplus::UnitPixel, &attributes) == Gdiplus::Ok
                ? 1
                : 0;
+}
+
+bool SkinImage::BlendAtOwnSize(HDC dc, int x, int y) const
+{
+    if (!blendCopy_ && !MakeBlendCopy())
+        return false;
+    MemoryDC source(dc);
+    if (!source)
+        return false;
+    ObjectSelection selection(source.Get(), blendCopy_.Get());
+    const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+    const int width = GetWidth();
+    const int height = GetHeight();
+    return AlphaBlend(dc, x, y, width, height, source.Get(), 0, 0, width, height, blend) != FALSE;
+}
+
+bool SkinImage::MakeBlendCopy() const
+{
+    const int width = GetWidth();
+    const int height = GetHeight();
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;  // top row first, as GDI+ gives the rows
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    GdiBitmap copy(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!copy || !bits)
+        return false;
+    const Gdiplus::Rect whole(0, 0, width, height);
+    Gdiplus::BitmapData data{};
+    data.Width = static_cast<UINT>(width);
+    data.Height = static_cast<UINT>(height);
+    data.Stride = width * 4;
+    data.PixelFormat = PixelFormat32bppPARGB;
+    data.Scan0 = bits;
+    // The caller's buffer receives the premultiplied pixels.
+    if (bitmap_->LockBits(&whole, Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeUserInputBuf,
+                          PixelFormat32bppPARGB, &data) != Gdiplus::Ok)
+        return false;
+    bitmap_->UnlockBits(&data);
+    GdiFlush();
+    blendCopy_ = std::move(copy);
+    return true;
 }
 
 int SkinImage::DrawOpaque(HDC dc, int x, int y, int width, int height) const

@@ -79,6 +79,8 @@ private:
     template <typename Change>
     int ChangePixels(Change change);
     int DrawBlended(HDC dc, int x, int y, int width, int height) const;
+    bool BlendAtOwnSize(HDC dc, int x, int y) const;
+    bool MakeBlendCopy() const;
     int DrawOpaque(HDC dc, int x, int y, int width, int height) const;
 
     std::unique_ptr<Gdiplus::Bitmap> bitmap_;
@@ -86,6 +88,9 @@ private:
     // (a conversion per draw cost more than the draw itself); let go whenever
     // the pixels change.
     mutable GdiBitmap opaqueCopy_;
+    // The picture premultiplied, for blending at its own size through GDI,
+    // made at the first such draw; let go whenever the pixels change.
+    mutable GdiBitmap blendCopy_;
     COLORREF keyColor_ = NoColor;
     SkinDrawMode drawMode_ = SkinDrawMode::Blend;
 };
