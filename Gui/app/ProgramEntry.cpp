@@ -2,6 +2,7 @@
 
 #include "AppInstance.h"
 #include "DataFolders.h"
+#include "SplashWindow.h"
 #include "SystemUtilities.h"
 #include "ThemeResources.h"
 #include "UIVantorelApp.h"
@@ -13,6 +14,8 @@ namespace {
 
 const char* commandLineText = "";
 constexpr int ThemeNumber = 1;
+// The splash shows at least this long, however fast the start.
+constexpr unsigned SplashMinimumMs = 4000;
 
 // What the loop must not give to the accelerators: a focused edit field owns
 // its keys, so typing and clipboard keys never reach the canvas.
@@ -38,6 +41,7 @@ const char* GetCommandLineText()
 
 UIVantorelApp* CreateApplication()
 {
+    ShowSplash(SplashMinimumMs);
     theme.Load(ThemeNumber);
     return new (std::nothrow) UIVantorelApp();
 }
@@ -82,6 +86,8 @@ int RunProgram(HINSTANCE instance, const char* commandLine, int showCommand)
             exitCode = RunMessageLoop(frame->hwnd, frame->accelerators);
         }
     }
+    // A frame that did not come up never closed the splash.
+    CloseSplash();
     DeleteApplication(frame);
     theme.Release();
     return exitCode;

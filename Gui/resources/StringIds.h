@@ -107,5 +107,23 @@
 #define IDS_LIBRARY_BROWSE 3006
 #define IDS_LIBRARY_REFRESH 3007
 #define IDS_LIBRARY_MY_IMAGES_HELP 3008
-// The folder chooser's title.
+// The folder chooser's title wherever a new file's folder is chosen.
 #define IDS_CHOOSE_SAVE_FOLDER 7003
+
+// The New logo, Canvas and Export dialogs.
+#define IDS_PRESET_A3 1015
+#define IDS_PRESET_A4 1016
+#define IDS_PRESET_A5 1017
+#define IDS_PRESET_LETTER 1018
+#define IDS_PRESET_TABLOID 1019
+#define IDS_PRESET_LEGAL 1028
+#define IDS_PRESET_EXECUTIVE 1029
+#define IDS_PRESET_CUSTOM 1030
+// Formatted with the path.
+#define IDS_REPLACE_EXPORT_FILE 1035
+#define IDS_NEW_FILE_EXISTS 1734
+// Formatted with the path.
+#define IDS_CANNOT_CREATE_FILE 1735
+#define IDS_ENTER_FILE_NAME 1737
+#define IDS_ENTER_LOCATION 1738
+#define IDS_ENTER_IMAGE_FILE 1739

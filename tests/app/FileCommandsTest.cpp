@@ -1,9 +1,12 @@
 #include "MainFrameSuite.h"
 
 #include "CommandLinePath.h"
+#include "DialogDriving.h"
+#include "DialogIds.h"
 #include "FileFunctions.h"
 #include "IniStore.h"
 #include "MainFrameIds.h"
+#include "ModalDialogScript.h"
 
 #include <fstream>
 #include <iterator>
@@ -48,12 +51,21 @@ TEST_F(FileCommandsTest, PromptedCommandsGiveUpTheDocumentOnlyWhenTheyFinish)
     const std::string other = SaveLogo("other.vtl");
     ASSERT_TRUE(folder.WriteBytes("broken.vtl", "not a logo"));
     const std::string broken = folder.PathOf("broken.vtl");
+    const std::string fresh = folder.PathOf("fresh.vtl");
+    // What the user does in the New logo dialog.
+    enum class NewLogo
+    {
+        NotShown,
+        Confirmed,
+        Cancelled,
+    };
     struct Case
     {
         const char* name;
         WORD command;
         int answer;
         std::string chosen;
+        NewLogo newLogo;
         std::string path;
         const char* title;
         int objects;
@@ -61,21 +73,32 @@ TEST_F(FileCommandsTest, PromptedCommandsGiveUpTheDocumentOnlyWhenTheyFinish)
         std::vector<std::string> messages;
     };
     const Case cases[] = {
-        {"New, Cancel", ID_FILE_NEW, IDCANCEL, "", first, "first", 2, true, {SavePrompt}},
-        {"New, No", ID_FILE_NEW, IDNO, "", "", "Untitled", 0, false, {SavePrompt}},
-        {"Open, Cancel", ID_FILE_OPEN, IDCANCEL, other, first, "first", 2, true, {SavePrompt}},
-        {"Open, No, dialog cancelled", ID_FILE_OPEN, IDNO, "", first, "first", 2, true, {SavePrompt}},
-        {"Open, No, damaged file", ID_FILE_OPEN, IDNO, broken, first, "first", 2, true,
+        {"New, Cancel", ID_FILE_NEW, IDCANCEL, "", NewLogo::NotShown, first, "first", 2, true, {SavePrompt}},
+        {"New, No, dialog cancelled", ID_FILE_NEW, IDNO, "", NewLogo::Cancelled, first, "first", 2, true,
+         {SavePrompt}},
+        {"New, No", ID_FILE_NEW, IDNO, "", NewLogo::Confirmed, fresh, "fresh", 0, false, {SavePrompt}},
+        {"Open, Cancel", ID_FILE_OPEN, IDCANCEL, other, NewLogo::NotShown, first, "first", 2, true, {SavePrompt}},
+        {"Open, No, dialog cancelled", ID_FILE_OPEN, IDNO, "", NewLogo::NotShown, first, "first", 2, true,
+         {SavePrompt}},
+        {"Open, No, damaged file", ID_FILE_OPEN, IDNO, broken, NewLogo::NotShown, first, "first", 2, true,
          {SavePrompt, "Can not load file."}},
-        {"Open, No, other logo", ID_FILE_OPEN, IDNO, other, other, "other", 1, false, {SavePrompt}},
-        {"New, Yes: saved, then new", ID_FILE_NEW, IDYES, "", "", "Untitled", 0, false, {SavePrompt}},
+        {"Open, No, other logo", ID_FILE_OPEN, IDNO, other, NewLogo::NotShown, other, "other", 1, false,
+         {SavePrompt}},
+        {"New, Yes: saved, then new", ID_FILE_NEW, IDYES, "", NewLogo::Confirmed, fresh, "fresh", 0, false,
+         {SavePrompt}},
     };
     for (const Case& c : cases) {
         OpenUnchanged(first);
         Modify();
         answer = c.answer;
         chosenFile = c.chosen;
+        ModalDialogScript newLogo("New logo", [&](HWND dialog) {
+            TypeInto(dialog, IDC_NEW_FILE_NAME, "fresh");
+            TypeInto(dialog, IDC_NEW_LOCATION, (folder.Path() + "\\").c_str());
+            ClickDialogButton(dialog, c.newLogo == NewLogo::Confirmed ? IDOK : IDCANCEL);
+        });
         Send(c.command);
+        EXPECT_EQ(c.newLogo != NewLogo::NotShown, newLogo.Ran()) << c.name;
         EXPECT_STREQ(c.path.c_str(), documentPath) << c.name;
         EXPECT_EQ(std::string("Vantorel : ") + c.title, Title()) << c.name;
         EXPECT_EQ(c.objects, ObjectCount()) << c.name;

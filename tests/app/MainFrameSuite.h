@@ -80,6 +80,7 @@ protected:
         documentPath[0] = '\0';
         newObjectText[0] = '\0';
         canvasInfoTextVisible = 1;
+        canvasSettings = CanvasSettings::Defaults();
     }
 
     void Create()
@@ -92,18 +93,23 @@ protected:
 
     void Send(WORD low, WORD high = 0) { SendMessageA(frame.hwnd, WM_COMMAND, MAKEWPARAM(low, high), 0); }
 
-    // A saved 200 x 120 logo with one text.
+    // A 200 x 120 logo with one text, made and saved by the frame's canvas as
+    // the editor saves a logo; a new, unchanged document is open afterwards.
     std::string SaveLogo(const char* name)
     {
-        CanvasPage page;
-        page.Record().width = 200;
-        page.Record().height = 120;
-        ObjectList objects;
-        auto* text = static_cast<TextObject*>(objects.CreateText());
-        EXPECT_TRUE(text && text->SetText(L"Logo"));
         const std::string path = folder.PathOf(name);
-        std::string reason;
-        EXPECT_TRUE(::SaveDocument(Widen(path).c_str(), page, objects, true, reason)) << reason;
+        canvasSettings = CanvasSettings::Defaults();
+        canvasSettings.width = 200;
+        canvasSettings.height = 120;
+        EXPECT_EQ(1, SendCanvasCommand(CanvasCommand::NewDocument, 0));
+        lstrcpynA(newObjectText, "Logo", sizeof(newObjectText));
+        EXPECT_EQ(1, SendCanvasCommand(CanvasCommand::InsertSimpleText, 0));
+        char open[MAX_PATH];
+        lstrcpynA(open, documentPath, sizeof(open));
+        lstrcpynA(documentPath, path.c_str(), sizeof(documentPath));
+        EXPECT_EQ(1, SendCanvasCommand(CanvasCommand::SaveDocument, 0));
+        lstrcpynA(documentPath, open, sizeof(documentPath));
+        EXPECT_EQ(1, SendCanvasCommand(CanvasCommand::NewDocument, 0));
         return path;
     }
 

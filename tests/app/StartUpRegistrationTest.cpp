@@ -52,6 +52,13 @@ int RecordMessage(HWND, const char* text, const char*, UINT)
     return IDOK;
 }
 
+// A clock that runs fast, so that the splash's minimum time passes at once.
+DWORD fastNow = 0;
+DWORD ReadFastClock()
+{
+    return fastNow += 100;
+}
+
 std::string printImage;
 
 INT_PTR RecordPrintImage(const char*, const char* argument)
@@ -86,6 +93,8 @@ int AnswerNo(HWND, const char*, const char*, UINT)
 
 TEST(ProgramEntry, StartUpRegistersTheDocumentsAndTheInstallPath)
 {
+    ScopedPlatformHooks hooks;
+    PlatformHooks::tickCount = ReadFastClock;
     TempFolder folder;
     ASSERT_TRUE(folder.IsReady());
     ProgramFolderOverride program(folder.Path());
@@ -115,6 +124,7 @@ TEST(ProgramEntry, OpensTheCommandLinesFileAndIgnoresAMissingOrOverlongOneSilent
     RegistryTestLock lock;
     ScopedPlatformHooks hooks;
     PlatformHooks::messageBox = RecordMessage;
+    PlatformHooks::tickCount = ReadFastClock;
     shownMessages.clear();
 
     const std::string logo = folder.PathOf("start.vtl");
@@ -162,6 +172,7 @@ TEST(ProgramEntry, ExitEmptiesTheTemporaryFolderUnlessThePrintProgramMayStillRea
     ScopedPlatformHooks hooks;
     PlatformHooks::messageBox = AnswerNo;
     PlatformHooks::startProgram = RecordPrintImage;
+    PlatformHooks::tickCount = ReadFastClock;
 
     char temp[MAX_PATH];
     ASSERT_TRUE(EnsureTempFolder(temp));

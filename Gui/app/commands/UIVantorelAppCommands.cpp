@@ -2,12 +2,16 @@
 // and the print and help commands.
 #include "UIVantorelApp.h"
 
+#include "AboutDialog.h"
 #include "AppInstance.h"
 #include "BoundedFormat.h"
 #include "CanvasChannel.h"
+#include "CanvasSettingsDialog.h"
 #include "CanvasView.h"
+#include "DialogIds.h"
 #include "CommandLinePath.h"
 #include "DocumentKind.h"
+#include "ExportDialog.h"
 #include "FileFunctions.h"
 #include "FrameCommandRoute.h"
 #include "IniStore.h"
@@ -46,6 +50,7 @@ int UIVantorelApp::DispatchCommand(int command)
     case ID_FILE_OPEN: OpenDocument(LogoKind); break;
     case ID_FILE_SAVE: SaveIfModified(); break;
     case ID_FILE_SAVE_AS: SaveDocumentAs(LogoKind); break;
+    case ID_FILE_EXPORT: ShowExportDialog(); break;
     case ID_FILE_PRINT: PrintDocument(); break;
     case ID_FILE_EXIT: PostMsg(WM_CLOSE, 0, 0); break;
     case ID_VIEW_EDIT: SendMsg(WM_COMMAND, MAKEWPARAM(PageBarId, EditPageId), 0); break;
@@ -54,6 +59,8 @@ int UIVantorelApp::DispatchCommand(int command)
     case ID_HELP_CONTENTS: ShowHelpContents(); break;
     case ID_HELP_WEBSITE: ShowHomePage(); break;
     case ID_HELP_UPDATE: StartUpdateProgram(this); break;
+    case ID_HELP_ABOUT: ShowAbout(); break;
+    case ID_EDIT_CANVAS: EditCanvasSettings(); break;
     case ID_OPEN_COMMAND_LINE_FILE: OpenCommandLineFile(); break;
     default:
         if (canvasView && IsEditCommand(command))
@@ -117,10 +124,22 @@ bool UIVantorelApp::SaveUnderChosenPath(int kind)
 void UIVantorelApp::NewDocument(int kind)
 {
     if (PromptSaveChanges(0, kind) == 1) {
-        SwitchToPage(EditPageId);
-        canvasSettings = CanvasSettings::Defaults();
-        if (SendCanvasCommand(CanvasCommand::NewDocument, 0))
-            documentPath[0] = '\0';
+        char path[MAX_PATH] = {};
+        CanvasSettings settings = canvasSettings;
+        if (RunCanvasDialog(kind, path, &settings, 0)) {
+            SwitchToPage(EditPageId);
+            ReplaceExtension(path, KindOf(kind).extension);
+            lstrcpynA(documentPath, path, sizeof(documentPath));
+            const CanvasSettings previousSettings = canvasSettings;
+            canvasSettings = settings;
+            // Settings that make no page keep the open document, with its path.
+            if (!SendCanvasCommand(CanvasCommand::NewDocument, 0)) {
+                lstrcpynA(documentPath, previousDocumentPath, sizeof(documentPath));
+                canvasSettings = previousSettings;
+            }
+        } else {
+            lstrcpynA(documentPath, previousDocumentPath, sizeof(documentPath));
+        }
     }
     UpdateTitle();
 }
@@ -165,6 +184,23 @@ void UIVantorelApp::OpenCommandLineFile()
             lstrcpynA(documentPath, previousDocumentPath, sizeof(documentPath));
     }
     UpdateTitle();
+}
+
+void UIVantorelApp::EditCanvasSettings()
+{
+    CanvasSettings settings = canvasSettings;
+    char path[MAX_PATH] = {};
+    if (!RunCanvasDialog(LogoKind, path, &settings, 1))
+        return;
+    SwitchToPage(EditPageId);
+    canvasSettings = settings;
+    SendCanvasCommand(CanvasCommand::ApplyCanvasSettings, 0);
+}
+
+void UIVantorelApp::ShowAbout()
+{
+    AboutDialog about;
+    about.Open(this, IDD_ABOUT);
 }
 
 void UIVantorelApp::PrintDocument()

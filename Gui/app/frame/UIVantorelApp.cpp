@@ -14,6 +14,7 @@
 #include "OnlinePanel.h"
 #include "ProgramEntry.h"
 #include "ShellRefresh.h"
+#include "SplashWindow.h"
 #include "SystemUtilities.h"
 #include "TemplatesPanel.h"
 #include "ThemeResources.h"
@@ -191,6 +192,7 @@ LRESULT UIVantorelApp::OnCreate(WindowMessage* msg)
     UpdateTitle();
     SetShellRefresher(ShellRefreshTarget::SaveButton, RefreshFrameSaveButton);
     UpdateSaveButton();
+    CloseSplash();
     return 0;
 }
 

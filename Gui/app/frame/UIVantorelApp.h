@@ -61,6 +61,10 @@ public:
     void SaveDocument(int kind);
     void SaveDocumentAs(int kind);
     void OpenCommandLineFile();
+    // The About box, modally.
+    void ShowAbout();
+    // Shows the canvas info bar when the info text is on, hides it otherwise.
+    void ShowInfoBarOnEditPage();
 
     // The page whose tab is checked; PageCount before the frame has one.
     Page GetCurrentPage() const;
@@ -90,7 +94,6 @@ private:
     // Checks the page's tab and shows its tool bar, accelerators and info
     // bar, then the page itself; nothing when its tab is checked already.
     void SwitchToPage(int pageId);
-    void ShowInfoBarOnEditPage();
     // Saves under a path the user chooses; false when cancelled or failed,
     // documentPath then as it was.
     bool SaveUnderChosenPath(int kind);
@@ -98,6 +101,8 @@ private:
     bool SaveToDocumentPath(int kind);
     // Saves when there are changes, else only beeps.
     void SaveIfModified();
+    // The Canvas dialog on the open document's settings; OK applies them.
+    void EditCanvasSettings();
     // Renders the print image and hands it to the print program.
     void PrintDocument();
     void ShowHelpContents();

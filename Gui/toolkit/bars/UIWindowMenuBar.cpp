@@ -6,6 +6,7 @@
 #include "GdiUtilities.h"
 #include "MenuBarLayout.h"
 #include "ObjectSelection.h"
+#include "PlatformHooks.h"
 #include "SkinImage.h"
 #include "ThemeResources.h"
 
@@ -200,7 +201,7 @@ void UIWindowMenuBar::ShowMenu(int index)
     POINT origin = MenuPopupOrigin(items_[index].rect);
     ::ClientToScreen(hwnd, &origin);
     outsidePopupLoop_ = false;
-    TrackPopupMenu(popup, TPM_RIGHTBUTTON, origin.x, origin.y, 0, hwnd, nullptr);
+    PlatformHooks::trackPopupMenu(popup, TPM_RIGHTBUTTON, origin.x, origin.y, hwnd);
     outsidePopupLoop_ = true;
 }
 
