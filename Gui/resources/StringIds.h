@@ -84,7 +84,7 @@
 
 #define IDS_CANNOT_LOAD_FILE 1745
 // Formatted with the path.
-#define IDS_CANNOT_SAVE_FILE 1740
+#define IDS_CANNOT_SAVE_FILE 1746
 
 // The canvas's context menu.
 #define IDS_MENU_CUT 2600
@@ -128,6 +128,19 @@
 #define IDS_BROWSER_NOT_READY 2900
 #define IDS_LOADING_BROWSER 7004
 
+// The library side bar and its thumbnail lists.
+#define IDS_DROP_HINT 1031
+// Formatted with the path.
+#define IDS_LIBRARY_CANNOT_OPEN 1736
+#define IDS_LIBRARY_OBJECTS 1740
+#define IDS_LIBRARY_TEXT 1741
+#define IDS_LIBRARY_SHAPES 1742
+#define IDS_LIBRARY_MY_IMAGES 1743
+#define IDS_LIBRARY_TEXT_HELP 3004
+#define IDS_DEFAULT_NEW_TEXT 3005
+#define IDS_LIBRARY_BROWSE 3006
+#define IDS_LIBRARY_REFRESH 3007
+#define IDS_LIBRARY_MY_IMAGES_HELP 3008
 // The folder chooser's title wherever a new file's folder is chosen.
 #define IDS_CHOOSE_SAVE_FOLDER 7003
 

@@ -3,6 +3,7 @@
 #include "DrawContext.h"
 #include "GdiUtilities.h"
 #include "WPSettings.h"
+#include "WPLibrary.h"
 
 namespace {
 
@@ -28,5 +29,5 @@ std::unique_ptr<UIWnd> CreateSettingsSideBar()
 
 std::unique_ptr<UIWnd> CreateLibrarySideBar()
 {
-    return std::make_unique<EmptySideBar>();
+    return std::make_unique<WPLibrary>();
 }

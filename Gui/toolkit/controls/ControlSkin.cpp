@@ -71,4 +71,13 @@ bool DrawComboFace(HDC dc, const ComboFacePieces& pieces, const RECT& rect)
     return true;
 }
 
+void StretchBandsDown(HDC dc, int image, const RECT& rect)
+{
+    const int step = PieceSize(image).cy;
+    if (step <= 0)
+        return;
+    for (int y = rect.top; y < rect.bottom; y += step)
+        StretchPiece(dc, image, RECT{rect.left, y, rect.right, y + step});
+}
+
 } // namespace ControlSkin

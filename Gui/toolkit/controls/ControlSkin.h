@@ -18,6 +18,9 @@ void StretchPiece(HDC dc, int image, const RECT& rect);
 void TileAcross(HDC dc, int image, int from, int y, int limit, bool inclusive = false);
 // The same along y.
 void TileDown(HDC dc, int image, int x, int from, int limit, bool inclusive = false);
+// Covers the rectangle from its top down with bands one image high, each the
+// image stretched across the rectangle's width.
+void StretchBandsDown(HDC dc, int image, const RECT& rect);
 
 // The three pieces of a combo face: the middle one tiled from 3 pixels
 // inside the left edge while it starts at most 20 pixels before the right

@@ -244,16 +244,7 @@ void UIWindowListBoxClient::DrawItem(DrawContext* context, const RECT* rect, int
         context->FillRect(rect, (index % 2 == 0 ? theme.lb_regular_back2
                                                                   : theme.lb_regular_back1));
     };
-    const auto selected = [&] {
-        const COLORREF bottom = (enabled ? theme.lb_selected_back_gradient1
-                                                           : theme.lb_selected_back_gradient1_disable);
-        const COLORREF top = (enabled ? theme.lb_selected_back_gradient2
-                                                        : theme.lb_selected_back_gradient2_disable);
-        if (bottom == top)
-            context->FillRect(rect, bottom);
-        else
-            FillSteppedGradient(context->hdc, rect, bottom, top, GradientDirection::BottomToTop);
-    };
+    const auto selected = [&] { PaintSelectedBack(context, rect); };
     switch (state) {
     case ListItemState::Normal: normal(); break;
     case ListItemState::Hover:
@@ -272,6 +263,17 @@ void UIWindowListBoxClient::DrawItem(DrawContext* context, const RECT* rect, int
         break;
     case ListItemState::Selected: selected(); break;
     }
+}
+
+void UIWindowListBoxClient::PaintSelectedBack(DrawContext* context, const RECT* rect)
+{
+    const bool enabled = IsEnabled() != 0;
+    const COLORREF bottom = (enabled ? theme.lb_selected_back_gradient1 : theme.lb_selected_back_gradient1_disable);
+    const COLORREF top = (enabled ? theme.lb_selected_back_gradient2 : theme.lb_selected_back_gradient2_disable);
+    if (bottom == top)
+        context->FillRect(rect, bottom);
+    else
+        FillSteppedGradient(context->hdc, rect, bottom, top, GradientDirection::BottomToTop);
 }
 
 bool UIWindowListBoxClient::OnItemMouse(DrawContext*, int, int, int, ListItemMouse action)

@@ -105,6 +105,9 @@ protected:
     // through the mapping after the items changed under them; the hover is
     // forgotten.
     void RemapIndexes(const std::function<int(int)>& map);
+    // The selected item's back: the theme's selection gradient, bottom up
+    // (its disabled colours while the list is disabled).
+    void PaintSelectedBack(DrawContext* context, const RECT* rect);
 
 private:
     UIWindowScrollShell* Shell() const;

@@ -46,14 +46,7 @@ void UIWindowSideBarClient::OnPaint(DrawContext* context)
 {
     RECT client{};
     GetClientRect(&client);
-    const SIZE band = ControlSkin::PieceSize(PageBackImage);
-    if (band.cy <= 0)
-        return;
-    // Bands one image high and as wide as the page, from the top down.
-    for (int y = client.top; y < client.bottom; y += band.cy) {
-        const RECT row{client.left, y, client.right, y + band.cy};
-        ControlSkin::StretchPiece(context->hdc, PageBackImage, row);
-    }
+    ControlSkin::StretchBandsDown(context->hdc, PageBackImage, client);
 }
 
 LRESULT UIWindowSideBarClient::OnEraseBkgnd(WindowMessage*)

@@ -13,6 +13,7 @@
 #include "MainFrameIds.h"
 #include "StringIds.h"
 #include "SystemUtilities.h"
+#include "TemplateFolderListClient.h"
 #include "TemplatesLayout.h"
 #include "UIVantorelApp.h"
 #include "UIWindowListBox.h"
@@ -64,7 +65,7 @@ void Place(UIWnd& window, const ChildPlacement& place)
 } // namespace
 
 TClient::TClient()
-    : folderList(std::make_unique<UIWindowListBox>(FolderListId, FolderListFlags, "MS Sans Serif", FW_BOLD, -11))
+    : folderList(std::make_unique<UIWindowListBox>(FolderListId, std::make_unique<TemplateFolderListClient>(), FolderListFlags))
 {
     auto client = std::make_unique<CachedThumbnailClient>();
     thumbnails = client.get();
