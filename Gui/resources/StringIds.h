@@ -81,6 +81,26 @@
 #define IDS_ROW_IMAGE_BRUSH 1709
 #define IDS_BROWSE 1711
 #define IDS_TILED_IMAGE_BRUSH 1712
+// The Effects page: the rows of its mode list, its labels and its filters.
+#define IDS_ROW_SHADOW 1713
+#define IDS_ROW_BLUR 1714
+#define IDS_ROW_OUTLINE 1715
+#define IDS_ROW_FILTERS 1716
+#define IDS_MEAN_3X3 1717
+#define IDS_SHARP_3X3 1718
+#define IDS_EMBOSS_3X3 1719
+#define IDS_EDGE_3X3 1720
+#define IDS_INVERT 1721
+#define IDS_GRAY_SCALE 1722
+#define IDS_SHADOW_COLOR 1725
+#define IDS_SHADOW_OPACITY 1726
+#define IDS_SHADOW_H_DISP 1727
+#define IDS_SHADOW_V_DISP 1728
+#define IDS_SHADOW_RADIUS 1729
+#define IDS_BLUR_RADIUS 1730
+#define IDS_OUTLINE_SIZE 1731
+#define IDS_OUTLINE_COLOR 1732
+#define IDS_OUTLINE_OPACITY 1733
 
 #define IDS_CANNOT_LOAD_FILE 1745
 // Formatted with the path.

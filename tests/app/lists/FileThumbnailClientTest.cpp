@@ -2,6 +2,7 @@
 #include "FixtureTheme.h"
 #include "PixelCanvas.h"
 #include "PreviewBitmapCheck.h"
+#include "RectCompare.h"
 #include "TempFolder.h"
 #include "ThemeResources.h"
 
@@ -13,12 +14,6 @@
 #include <cstring>
 #include <string>
 #include <vector>
-
-// Rectangles compare by their edges.
-inline bool operator==(const RECT& a, const RECT& b)
-{
-    return EqualRect(&a, &b) != 0;
-}
 
 namespace {
 

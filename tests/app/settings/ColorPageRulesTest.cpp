@@ -1,23 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <set>
 
 #include "ColorPageControls.h"
 #include "ColorPageRules.h"
+#include "RectCompare.h"
 #include "StringIds.h"
-
-// Found by argument-dependent lookup from inside the test macros, so in
-// the global namespace; internal to this file.
-static bool operator==(const RECT& a, const RECT& b)
-{
-    return EqualRect(&a, &b) != 0;
-}
-
-static std::ostream& operator<<(std::ostream& out, const RECT& r)
-{
-    return out << "{" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << "}";
-}
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "FixtureTheme.h"
+#include "PageInput.h"
 #include "UIWindowButton.h"
 #include "UIWindowCheckBox.h"
 #include "UIWindowScaleBarPlus.h"
@@ -84,9 +85,7 @@ void ColorPageSuite::Notify(int id, int notification, LPARAM value)
 
 void ColorPageSuite::Drag(int id, std::initializer_list<int> values)
 {
-    Notify(id, ScaleBarNotify::TrackBegin, ValueOf(id));
-    for (const int value : values)
-        Notify(id, ScaleBarNotify::ValueChanged, value);
+    PageInput::Drag(*page, id, ValueOf(id), values);
 }
 
 UIControl& ColorPageSuite::Control(int id)
@@ -111,22 +110,17 @@ int ColorPageSuite::ValueOf(int id)
 
 bool ColorPageSuite::IsEnabled(int id)
 {
-    return IsWindowEnabled(Control(id).hwnd) != FALSE;
+    return PageInput::IsEnabled(Control(id));
 }
 
 bool ColorPageSuite::IsShown(int id)
 {
-    return (GetWindowLongA(Control(id).hwnd, GWL_STYLE) & WS_VISIBLE) != 0;
+    return PageInput::IsShown(Control(id));
 }
 
 void ColorPageSuite::ClickModeRow(ColorPageRow row)
 {
-    UIWindowListBox& list = page->GetModeList();
-    UIWnd* client = list.GetClient();
-    const int height = list.GetItemHeight();
-    const LPARAM at = MAKELPARAM(20, height * static_cast<int>(row) + height / 2);
-    client->SendMsg(WM_LBUTTONDOWN, MK_LBUTTON, at);
-    client->SendMsg(WM_LBUTTONUP, 0, at);
+    PageInput::ClickRow(page->GetModeList(), static_cast<int>(row));
 }
 
 COLORREF ColorPageSuite::RenderedPixel(int x, int y)

@@ -1,12 +1,8 @@
 #pragma once
 #include "ColorPageControls.h"
 #include "ColorPageRules.h"
-#include "UIControl.h"
-#include "UIWindowListBox.h"
+#include "ModePageControls.h"
 #include "UIWindowSideBarClient.h"
-
-#include <memory>
-#include <vector>
 
 class UIWindowSideBar;
 
@@ -36,33 +32,27 @@ public:
     void UpdateResets();
 
     ColorPageRow GetRow() const { return row; }
-    UIWindowListBox& GetModeList() const { return *modeList; }
+    UIWindowListBox& GetModeList() const { return controls.ModeList(); }
     // The control with the id, or null.
     UIControl* FindControl(int id) const;
 
 private:
-    void OnScaleBar(const ColorScaleBar& bar, int notification, LPARAM value);
-    void OnColorChooser(const ColorChooser& chooser, int notification, LPARAM value);
-    void OnDropDownOpening();
-    void OnDropDownClosed();
-    void OnColorChosen(const ColorChooser& chooser, COLORREF color);
+    void OnPageCommand(int id, LPARAM value);
     void OnModeButton(const BrushModeButton& button);
     void OnModeItem(const BrushModeButton& button, BrushModeChoice choice);
     void OnGradientShape(bool radial);
-    void OnFlag(const ColorFlag& flag, LPARAM value);
     void OnBrowse();
-    void OnReset(const ColorReset& reset);
     void OnModeListClick(LPARAM clickedRow);
 
     void FillControls();
-    void SetGroupVisible(int32_t group, bool visible);
     void SetGradientShapeChecks(bool radial);
     void SetModeCaption(const BrushModeButton& button);
     template <typename Control>
-    Control& Get(int id) const;
+    Control& Get(int id) const
+    {
+        return controls.Get<Control>(id);
+    }
 
     ColorPageRow row = ColorPageRow::Adjustment;
-    std::unique_ptr<UIWindowListBox> modeList;
-    // By their index in ColorPageControls().
-    std::vector<std::unique_ptr<UIControl>> controls;
+    ModePageControls controls;
 };

@@ -1,5 +1,7 @@
 #include "ColorPageControls.h"
 
+#include "PageControls.h"
+#include "PageLayout.h"
 #include "StringIds.h"
 
 namespace {
@@ -29,16 +31,8 @@ constexpr int BrushControlLess = 60;
 constexpr int ImageLabelX = 13;
 constexpr int ImageLabelWidth = 30;
 constexpr int ImageControlX = ImageLabelX + ImageLabelWidth;
-constexpr int ResetWidth = 70;
 constexpr int BrowseWidth = 75;
-// Rows follow each other at the label height and 6.
-constexpr int RowStep = 26;
-// The mode list starts this far down; the first row position lies 5
-// pixels above the list's bottom.
-constexpr int ModeListTop = 10;
-constexpr int ModeListRows = 4;
-constexpr int ModeListExtra = 3;
-constexpr int FirstRowOffset = 8;
+constexpr int RowStep = PageLayout::RowStep;
 constexpr int PreferredWidthExtra = 10;
 
 ColorPageControl Label(int32_t group, int textId, int x, int y, int width)
@@ -53,7 +47,7 @@ ColorPageControl Separator(int32_t group, int x, int y, int less)
 
 ColorPageControl Reset(int32_t group, int id, int y)
 {
-    return {Kind::ResetButton, group, id, IDS_RESET, Centred, y, Width::Fixed, ResetWidth};
+    return {Kind::ResetButton, group, id, IDS_RESET, Centred, y, Width::Fixed, PageControls::ResetWidth};
 }
 
 // An Adjustment row: its label and its scale bar.
@@ -68,7 +62,9 @@ void AddAdjustmentRow(std::vector<ColorPageControl>& controls, int textId, int i
 void AddBrushRow(std::vector<ColorPageControl>& controls, int32_t group, int textId, Kind kind, int id, int y)
 {
     controls.push_back(Label(group, textId, BrushLabelX, y, BrushLabelWidth));
-    controls.push_back({kind, group, id, 0, BrushControlX, y, Width::PageLess, BrushControlLess});
+    // The Mode buttons read "Colorize" until the page is filled.
+    const int captionId = kind == Kind::ModeButton ? IDS_COLORIZE : 0;
+    controls.push_back({kind, group, id, captionId, BrushControlX, y, Width::PageLess, BrushControlLess});
 }
 
 std::vector<ColorPageControl> BuildControls()
@@ -100,8 +96,10 @@ std::vector<ColorPageControl> BuildControls()
     c.push_back(Separator(Gradient, 13, 155, 25));
     AddBrushRow(c, Gradient, IDS_GRADIENT_ANGLE, Kind::ScaleBar, Id::GradientAngle, 181);
     AddBrushRow(c, Gradient, IDS_GRADIENT_CYCLES, Kind::ScaleBar, Id::GradientCycles, 207);
-    c.push_back({Kind::CheckBox, Gradient, Id::Linear, IDS_LINEAR, BrushControlX - 1, 233, Width::Preferred, 0});
-    c.push_back({Kind::CheckBox, Gradient, Id::Radial, IDS_RADIAL, RightOfPrevious, 233, Width::Preferred, 0});
+    c.push_back({Kind::CheckBox, Gradient, Id::Linear, IDS_LINEAR, BrushControlX - 1, 233, Width::Preferred,
+                 PreferredWidthExtra});
+    c.push_back({Kind::CheckBox, Gradient, Id::Radial, IDS_RADIAL, RightOfPrevious, 233, Width::Preferred,
+                 PreferredWidthExtra});
     c.push_back({Kind::CheckBox, Gradient, Id::GammaCorrection, IDS_GAMMA_CORRECTION, BrushControlX - 1, 259,
                  Width::PageLess, BrushControlLess});
     AddBrushRow(c, Gradient, IDS_BRUSH_MODE, Kind::ModeButton, Id::GradientMode, 290);
@@ -110,25 +108,13 @@ std::vector<ColorPageControl> BuildControls()
 
     c.push_back({Kind::PushButton, ImageBrush, Id::Browse, IDS_BROWSE, ImageControlX, 26, Width::Fixed, BrowseWidth});
     c.push_back({Kind::CheckBox, ImageBrush, Id::TiledImageBrush, IDS_TILED_IMAGE_BRUSH, ImageControlX - 1, 62,
-                 Width::Preferred, 0});
+                 Width::Preferred, PreferredWidthExtra});
     c.push_back(Label(ImageBrush, IDS_BRUSH_MODE, ImageLabelX, 93, ImageLabelWidth));
-    c.push_back({Kind::ModeButton, ImageBrush, Id::ImageBrushMode, 0, ImageControlX, 93, Width::PageLess,
+    c.push_back({Kind::ModeButton, ImageBrush, Id::ImageBrushMode, IDS_COLORIZE, ImageControlX, 93, Width::PageLess,
                  BrushControlLess});
     c.push_back(Separator(ImageBrush, 17, 110, 30));
     c.push_back(Reset(ImageBrush, Id::ResetImageBrush, 136));
     return c;
-}
-
-int HeightOf(Kind kind, const ColorPageMetrics& metrics)
-{
-    switch (kind) {
-    case Kind::ColorCombo:
-    case Kind::ModeButton: return metrics.editHeight;
-    case Kind::CheckBox: return metrics.checkBoxHeight;
-    case Kind::PushButton:
-    case Kind::ResetButton: return metrics.buttonHeight;
-    default: return metrics.labelHeight;
-    }
 }
 
 } // namespace
@@ -146,12 +132,7 @@ bool IsBrushModeRow(const ColorPageControl& control)
 
 int FindColorPageControl(int id)
 {
-    const std::vector<ColorPageControl>& controls = ColorPageControls();
-    for (size_t i = 0; i < controls.size(); ++i) {
-        if (controls[i].id == id)
-            return static_cast<int>(i);
-    }
-    return -1;
+    return FindPageElement(ColorPageControls(), id);
 }
 
 const std::vector<ColorScaleBar>& ColorScaleBars()
@@ -230,29 +211,10 @@ const std::vector<ColorFlag>& ColorFlags()
 
 RECT ColorPageModeListRect(const ColorPageMetrics& metrics)
 {
-    return {0, ModeListTop, metrics.width, ModeListTop + ModeListRows * metrics.itemHeight + ModeListExtra};
+    return PageModeListRect(metrics);
 }
 
 std::vector<RECT> LayoutColorPage(const ColorPageMetrics& metrics, const std::vector<int>& preferredWidths)
 {
-    const int y0 = ModeListRows * metrics.itemHeight + FirstRowOffset;
-    const std::vector<ColorPageControl>& controls = ColorPageControls();
-    std::vector<RECT> rects;
-    rects.reserve(controls.size());
-    for (size_t i = 0; i < controls.size(); ++i) {
-        const ColorPageControl& control = controls[i];
-        int width = control.width;
-        if (control.widthRule == Width::PageLess)
-            width = metrics.width - control.width;
-        else if (control.widthRule == Width::Preferred)
-            width = (i < preferredWidths.size() ? preferredWidths[i] : 0) + PreferredWidthExtra;
-        int x = control.x;
-        if (x == Centred)
-            x = metrics.width / 2 - width / 2;
-        else if (x == RightOfPrevious)
-            x = rects.empty() ? 0 : rects.back().right;
-        const int y = y0 + control.y;
-        rects.push_back({x, y, x + width, y + HeightOf(control.kind, metrics)});
-    }
-    return rects;
+    return LayoutPageElements(ColorPageControls(), metrics, preferredWidths);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ColorPageRules.h"
+#include "PageTable.h"
 #include "SelectionProperties.h"
 
 // The Color page's control ids.
@@ -39,51 +40,10 @@ constexpr int ResetGradient = 1909;
 constexpr int ResetImageBrush = 1910;
 } // namespace ColorPageId
 
-enum class ColorPageControlKind
-{
-    Label,
-    Separator,
-    ScaleBar,
-    ColorCombo,
-    ModeButton,
-    CheckBox,
-    PushButton,
-    ResetButton,
-};
-
-// How an element's width follows the page's client width W.
-enum class ColorPageWidth
-{
-    // The width given.
-    Fixed,
-    // W less the width given.
-    PageLess,
-    // The check box's preferred width plus 10.
-    Preferred,
-};
-
-// One control of the page with its place: x and y (from the first row
-// position, below the mode list) at the page's width, and what it changes.
-struct ColorPageControl
-{
-    // Left to lay out (x) rather than fixed.
-    static constexpr int Centred = -1;
-    static constexpr int RightOfPrevious = -2;
-    // The group outside every row: shown whatever the row.
-    static constexpr int32_t EveryRow = -1;
-
-    ColorPageControlKind kind;
-    // A ColorPageRow, or EveryRow.
-    int32_t group;
-    // -1 for labels and separators.
-    int id;
-    // The label's or caption's text; 0 for none.
-    int textId;
-    int x;
-    int y;
-    ColorPageWidth widthRule;
-    int width;
-};
+using ColorPageControlKind = PageElementKind;
+using ColorPageWidth = PageWidthRule;
+using ColorPageControl = PageElement;
+using ColorPageMetrics = PageMetrics;
 
 // Whether the control is a Mode label or button of a brush group.
 bool IsBrushModeRow(const ColorPageControl& control);
@@ -93,25 +53,10 @@ const std::vector<ColorPageControl>& ColorPageControls();
 // The index of the control with the id in ColorPageControls(), or -1.
 int FindColorPageControl(int id);
 
-// A scale bar: its range and field length, and the value it sets.
-struct ColorScaleBar
-{
-    int id;
-    int minimum;
-    int maximum;
-    int editLength;
-    int32_t SelectionProperties::*field;
-    PropertyCode code;
-};
+using ColorScaleBar = PageScaleBar;
 const std::vector<ColorScaleBar>& ColorScaleBars();
 
-// A palette combo box and the colour it sets.
-struct ColorChooser
-{
-    int id;
-    COLORREF SelectionProperties::*field;
-    PropertyCode code;
-};
+using ColorChooser = PageColorChooser;
 const std::vector<ColorChooser>& ColorChoosers();
 
 // A Mode button of a brush group: its two popup items (Colorize, then
@@ -129,34 +74,12 @@ const std::vector<BrushModeButton>& BrushModeButtons();
 // button has it.
 const BrushModeButton* FindBrushModeItem(int itemId, BrushModeChoice* choice);
 
-// A Reset button and the reset it asks for.
-struct ColorReset
-{
-    int id;
-    PropertyCode code;
-};
+using ColorReset = PageReset;
 const std::vector<ColorReset>& ColorResets();
 
-// A check box that sets a flag (Linear and Radial share one field and are
-// handled apart).
-struct ColorFlag
-{
-    int id;
-    int32_t SelectionProperties::*field;
-    PropertyCode code;
-};
+// Linear and Radial share one field and are handled apart.
+using ColorFlag = PageFlag;
 const std::vector<ColorFlag>& ColorFlags();
-
-// Where the layout reads the page's measures.
-struct ColorPageMetrics
-{
-    int width;
-    int itemHeight;
-    int labelHeight;
-    int checkBoxHeight;
-    int editHeight;
-    int buttonHeight;
-};
 
 // The mode list's rectangle: four rows and 3 pixels, from y 10.
 RECT ColorPageModeListRect(const ColorPageMetrics& metrics);
@@ -164,14 +87,3 @@ RECT ColorPageModeListRect(const ColorPageMetrics& metrics);
 // scroll offset; preferredWidths holds, at a check box's index, its
 // preferred width.
 std::vector<RECT> LayoutColorPage(const ColorPageMetrics& metrics, const std::vector<int>& preferredWidths);
-
-// The entry of a table above with the control id, or null.
-template <typename Entry>
-const Entry* FindColorPageEntry(const std::vector<Entry>& table, int id)
-{
-    for (const Entry& entry : table) {
-        if (entry.id == id)
-            return &entry;
-    }
-    return nullptr;
-}

@@ -328,10 +328,8 @@ void ObjectPage::UpdateReset()
 
 void ObjectPage::OnScaleBar(const ObjectScaleBarRow& row, int notification, LPARAM value)
 {
-    if (notification != ScaleBarNotify::TrackBegin && notification != ScaleBarNotify::ValueChanged)
-        return;
-    PropertyChange::SendScaleBar(notification, value, selectionProperties.*row.field, row.code);
-    UpdateReset();
+    if (PropertyChange::SendScaleBar(notification, value, selectionProperties.*row.field, row.code))
+        UpdateReset();
 }
 
 void ObjectPage::OnCheckBox(const ObjectCheckRow& row, LPARAM checked)

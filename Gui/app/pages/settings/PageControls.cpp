@@ -41,4 +41,12 @@ std::unique_ptr<UIWindowComboButton> MakeChoiceButton(int id, int captionId)
     return std::make_unique<UIWindowComboButton>(id, captionId, nullptr, Face, FontHeight, FontWeight);
 }
 
+void SetEnabled(UIWnd& control, bool enable)
+{
+    if (enable)
+        control.Enable();
+    else
+        control.Disable();
+}
+
 } // namespace PageControls

@@ -5,6 +5,7 @@
 
 class CommandButton;
 class UIStatic;
+class UIWnd;
 class UIWindowCheckBox;
 class UIWindowComboButton;
 class UIWindowScaleBarPlus;
@@ -34,5 +35,7 @@ std::unique_ptr<CommandButton> MakeResetButton(int id);
 // A choice button with a string-table caption; 0 leaves it without one
 // until the page sets it.
 std::unique_ptr<UIWindowComboButton> MakeChoiceButton(int id, int captionId);
+
+void SetEnabled(UIWnd& control, bool enable);
 
 } // namespace PageControls

@@ -3,6 +3,7 @@
 #include "CanvasChannel.h"
 #include "CanvasView.h"
 #include "FullScreenMode.h"
+#include "PageControls.h"
 #include "UIPaletteComboBox.h"
 #include "UIWindowScaleBar.h"
 #include "UIWindowSideBarClient.h"
@@ -50,13 +51,16 @@ void SendDiscrete(PropertyCode code)
     Send(code);
 }
 
-void SendScaleBar(int notification, LPARAM value, int32_t& field, PropertyCode code)
+bool SendScaleBar(int notification, LPARAM value, int32_t& field, PropertyCode code)
 {
+    if (notification != ScaleBarNotify::TrackBegin && notification != ScaleBarNotify::ValueChanged)
+        return false;
     field = static_cast<int32_t>(value);
     if (notification == ScaleBarNotify::TrackBegin)
         SendSnapshot(code);
     else
         Send(code);
+    return true;
 }
 
 bool CanReset(PropertyCode resetCode)
@@ -66,10 +70,7 @@ bool CanReset(PropertyCode resetCode)
 
 void UpdateResetButton(UIWnd& button, PropertyCode resetCode)
 {
-    if (CanReset(resetCode))
-        button.Enable();
-    else
-        button.Disable();
+    PageControls::SetEnabled(button, CanReset(resetCode));
 }
 
 void Reset(PropertyCode resetCode)

@@ -19,8 +19,9 @@ namespace PropertyChange {
 void SendDiscrete(PropertyCode code);
 // A scale bar's notification: TrackBegin records the undo step of the drag
 // (or of a typed number); every notification writes its value into the
-// field and sends it once.
-void SendScaleBar(int notification, LPARAM value, int32_t& field, PropertyCode code);
+// field and sends it once. False, with nothing written or sent, for the
+// scale bar's other notifications.
+bool SendScaleBar(int notification, LPARAM value, int32_t& field, PropertyCode code);
 
 // Whether the canvas can reset its selection for the reset code; false
 // without a canvas.
