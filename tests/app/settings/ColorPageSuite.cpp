@@ -3,6 +3,7 @@
 #include <string>
 
 #include "FixtureTheme.h"
+#include "ListRowClick.h"
 #include "UIWindowButton.h"
 #include "UIWindowCheckBox.h"
 #include "UIWindowScaleBarPlus.h"
@@ -121,12 +122,7 @@ bool ColorPageSuite::IsShown(int id)
 
 void ColorPageSuite::ClickModeRow(ColorPageRow row)
 {
-    UIWindowListBox& list = page->GetModeList();
-    UIWnd* client = list.GetClient();
-    const int height = list.GetItemHeight();
-    const LPARAM at = MAKELPARAM(20, height * static_cast<int>(row) + height / 2);
-    client->SendMsg(WM_LBUTTONDOWN, MK_LBUTTON, at);
-    client->SendMsg(WM_LBUTTONUP, 0, at);
+    ClickListRow(page->GetModeList(), static_cast<int>(row));
 }
 
 COLORREF ColorPageSuite::RenderedPixel(int x, int y)

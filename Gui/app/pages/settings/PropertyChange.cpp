@@ -59,6 +59,12 @@ void SendScaleBar(int notification, LPARAM value, int32_t& field, PropertyCode c
         Send(code);
 }
 
+void SendRecordedByCanvas(PropertyCode code)
+{
+    snapshotOnly = 0;
+    Send(code);
+}
+
 bool CanReset(PropertyCode resetCode)
 {
     return canvasView && canvasView->CanReset(resetCode) != 0;

@@ -21,6 +21,9 @@ void SendDiscrete(PropertyCode code);
 // (or of a typed number); every notification writes its value into the
 // field and sends it once.
 void SendScaleBar(int notification, LPARAM value, int32_t& field, PropertyCode code);
+// A change that the canvas records itself (a plug-in's dialog): one send,
+// without a snapshot.
+void SendRecordedByCanvas(PropertyCode code);
 
 // Whether the canvas can reset its selection for the reset code; false
 // without a canvas.
