@@ -212,14 +212,18 @@ TEST_F(PluginsPageTest, PickingAPluginRunsItsDialogAndAddsItsEffectAsOneUndoStep
     EXPECT_EQ(PixelAtPicture(), plain);
 }
 
-TEST_F(PluginsPageTest, ACancelledDialogChangesNothing)
+TEST_F(PluginsPageTest, ACancelledDialogOrARowWithoutAPluginChangesNothing)
 {
     ASSERT_NE(AddPicture(), nullptr);
     const std::vector<uint8_t> before = DocumentBytes(true);
     setResult(0);
 
     Pick("Tint");
+    for (const LPARAM row : {LPARAM{-1}, LPARAM{2}})
+        Notify(Page(), PluginsPage::ListId, 0, row);
 
+    EXPECT_EQ(view->sends, (std::vector<ChannelSend>{PropertyRequest(PropertyCode::PluginEffect, 0)}))
+        << "only the plug-in's row asks the canvas";
     EXPECT_EQ(DocumentBytes(true), before);
     EXPECT_EQ(view->undo.GetCount(), 0);
     EXPECT_FALSE(ResetEnabled());
