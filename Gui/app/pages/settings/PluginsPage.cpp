@@ -6,7 +6,6 @@
 #include "PageLayout.h"
 #include "PluginRegistry.h"
 #include "PropertyChange.h"
-#include "SystemUtilities.h"
 #include "ThemeResources.h"
 #include "UIStatic.h"
 #include "UIWindowListBox.h"
