@@ -63,6 +63,12 @@ bool SendScaleBar(int notification, LPARAM value, int32_t& field, PropertyCode c
     return true;
 }
 
+void SendRecordedByCanvas(PropertyCode code)
+{
+    snapshotOnly = 0;
+    Send(code);
+}
+
 bool CanReset(PropertyCode resetCode)
 {
     return canvasView && canvasView->CanReset(resetCode) != 0;

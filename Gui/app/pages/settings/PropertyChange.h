@@ -22,6 +22,9 @@ void SendDiscrete(PropertyCode code);
 // field and sends it once. False, with nothing written or sent, for the
 // scale bar's other notifications.
 bool SendScaleBar(int notification, LPARAM value, int32_t& field, PropertyCode code);
+// A change that the canvas records itself (a plug-in's dialog): one send,
+// without a snapshot.
+void SendRecordedByCanvas(PropertyCode code);
 
 // Whether the canvas can reset its selection for the reset code; false
 // without a canvas.
