@@ -283,9 +283,9 @@ private:
 // to the picture, weights from the fractions of the unclamped floors.
 class BilinearRow {
 public:
-    // Pixels sampled at a time: their source addresses are all worked out
-    // and fetched ahead before any is read, so that the cache misses of a
-    // warp that scatters its reads overlap.
+    // Pixels located at a time: their source addresses are all worked out
+    // and fetched ahead, and read only after the next run is located, so
+    // that the cache misses of a warp that scatters its reads overlap.
     static constexpr int maxCount = 128;
 
     BilinearRow(const PairedRows& source, const float* sx, const float* sy, SimdPath path)
@@ -293,21 +293,44 @@ public:
     {
     }
 
-    // Samples the count (at most maxCount) pixels whose positions are in sx
-    // and sy into out.
+    // Samples the run located before into its destination, if there is
+    // one, after locating the count (at most maxCount) pixels whose
+    // positions are in sx and sy, which are sampled into out by the next
+    // call or by Finish.
     void Sample(std::uint32_t* out, int count)
     {
-        Locate(count);
-        const float* const weights[4] = {weights_[0], weights_[1], weights_[2], weights_[3]};
+        const int next = 1 - pending_;
+        Locate(runs_[next], count);
+        runs_[next].out = out;
+        runs_[next].count = count;
+        Finish();
+        pending_ = next;
+    }
+
+    // Samples the run still pending.
+    void Finish()
+    {
+        Run& run = runs_[pending_];
+        if (run.count == 0)
+            return;
+        const float* const weights[4] = {run.weights[0], run.weights[1], run.weights[2], run.weights[3]};
         if (path_ == SimdPath::Avx2)
-            Avx2Kernels::BilinearSamples(pairs_, weights, out, count);
+            Avx2Kernels::BilinearSamples(run.pairs, weights, run.out, run.count);
         else
-            BilinearSamples(pairs_, weights, out, count);
+            BilinearSamples(run.pairs, weights, run.out, run.count);
+        run.count = 0;
     }
 
 private:
+    struct Run {
+        alignas(16) float weights[4][maxCount];
+        const std::uint32_t* pairs[maxCount];
+        std::uint32_t* out = nullptr;
+        int count = 0;
+    };
+
     // The source pairs and weights of every pixel, four at a time.
-    void Locate(int count)
+    void Locate(Run& run, int count)
     {
         const __m128 bound = _mm_set1_ps(FilterLimits::maxSourceCoordinate);
         const __m128 one = _mm_set1_ps(1.0f);
@@ -325,18 +348,18 @@ private:
             const __m128 fy = _mm_sub_ps(py, floorY);
             const __m128 gx = _mm_sub_ps(one, fx);
             const __m128 gy = _mm_sub_ps(one, fy);
-            _mm_store_ps(weights_[0] + x, _mm_mul_ps(gx, gy));
-            _mm_store_ps(weights_[1] + x, _mm_mul_ps(fx, gy));
-            _mm_store_ps(weights_[2] + x, _mm_mul_ps(gx, fy));
-            _mm_store_ps(weights_[3] + x, _mm_mul_ps(fx, fy));
+            _mm_store_ps(run.weights[0] + x, _mm_mul_ps(gx, gy));
+            _mm_store_ps(run.weights[1] + x, _mm_mul_ps(fx, gy));
+            _mm_store_ps(run.weights[2] + x, _mm_mul_ps(gx, fy));
+            _mm_store_ps(run.weights[3] + x, _mm_mul_ps(fx, fy));
             // Floors below -1 or above the last row or column read the
             // repeated edge, as clamping x0 and x0 + 1 each would.
             const auto clampTo = [&](__m128 v, __m128 last) { return _mm_cvttps_epi32(_mm_max_ps(_mm_min_ps(v, last), minusOne)); };
             _mm_store_si128(reinterpret_cast<__m128i*>(columns), clampTo(floorX, lastColumn));
             _mm_store_si128(reinterpret_cast<__m128i*>(rows), clampTo(floorY, lastRow));
             for (int i = 0; i < 4 && x + i < count; ++i) {
-                pairs_[x + i] = source_.Pair(rows[i], columns[i]);
-                _mm_prefetch(reinterpret_cast<const char*>(pairs_[x + i]), _MM_HINT_T0);
+                run.pairs[x + i] = source_.Pair(rows[i], columns[i]);
+                _mm_prefetch(reinterpret_cast<const char*>(run.pairs[x + i]), _MM_HINT_T0);
             }
         }
     }
@@ -345,8 +368,8 @@ private:
     const float* sx_;
     const float* sy_;
     SimdPath path_;
-    alignas(16) float weights_[4][maxCount];
-    const std::uint32_t* pairs_[maxCount];
+    Run runs_[2];
+    int pending_ = 0;
 };
 
 // The source row and column of every destination row or column of a
@@ -414,6 +437,7 @@ bool WarpBilinearPixels(const PixelBuffer& pixels, const SourcePositions& positi
             }
         }
     }
+    sampler.Finish();
     return true;
 }
 
