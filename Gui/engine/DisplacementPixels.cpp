@@ -1,6 +1,7 @@
 #include "DisplacementPixels.h"
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <emmintrin.h>
 #include "Avx2Kernels.h"
@@ -232,8 +233,10 @@ public:
         width_ = pixels.width;
         height_ = pixels.height;
         pitch_ = 2 * (static_cast<std::size_t>(width_) + 2);
+        // Twice the picture can pass what a 32-bit process can address.
+        const std::uint64_t bytes = 4 * static_cast<std::uint64_t>(pitch_) * (static_cast<std::uint64_t>(height_) + 1);
         FilterBuffer<std::uint8_t>& copy = FilterScratch::PictureCopy();
-        if (!copy.Reserve(4 * pitch_ * (static_cast<std::size_t>(height_) + 1)))
+        if (bytes > SIZE_MAX || !copy.Reserve(static_cast<std::size_t>(bytes)))
             return false;
         bits_ = reinterpret_cast<std::uint32_t*>(copy.Data());
         for (int r = -1; r < height_; ++r)
@@ -243,15 +246,16 @@ public:
 
     // The pixels of columns c and c + 1 in pair row r, r in -1..height - 1
     // and c in -1..width - 1: (c, r), (c, r + 1), (c + 1, r), (c + 1, r + 1).
-    const std::uint32_t* Pair(int r, int c) const
-    {
-        return bits_ + static_cast<std::ptrdiff_t>(r + 1) * static_cast<std::ptrdiff_t>(pitch_) + 2 * (c + 1);
-    }
+    const std::uint32_t* Pair(int r, int c) const { return bits_ + Offset(r, c); }
     int Width() const { return width_; }
     int Height() const { return height_; }
 
 private:
-    std::uint32_t* Pair(int r, int c) { return bits_ + static_cast<std::ptrdiff_t>(r + 1) * static_cast<std::ptrdiff_t>(pitch_) + 2 * (c + 1); }
+    std::uint32_t* Pair(int r, int c) { return bits_ + Offset(r, c); }
+    std::ptrdiff_t Offset(int r, int c) const
+    {
+        return static_cast<std::ptrdiff_t>(r + 1) * static_cast<std::ptrdiff_t>(pitch_) + 2 * (c + 1);
+    }
 
     void Interleave(const std::uint32_t* upper, const std::uint32_t* lower, std::uint32_t* out) const
     {
