@@ -137,7 +137,7 @@ bool InvertBitmap(Gdiplus::Bitmap* bitmap)
 
 bool GrayScaleBitmap(Gdiplus::Bitmap* bitmap)
 {
-    return ApplyInPlace(bitmap, GrayScalePixels);
+    return ApplyInPlace(bitmap, [](const PixelBuffer& pixels) { GrayScalePixels(pixels); });
 }
 
 bool FlipBitmap(Gdiplus::Bitmap* bitmap, bool vertical, bool horizontal)

@@ -1,8 +1,10 @@
 #include "DisplacementPixels.h"
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <emmintrin.h>
+#include "Avx2Kernels.h"
 #include "FilterBuffer.h"
 #include "FilterLimits.h"
 #include "FilterScratch.h"
@@ -32,22 +34,6 @@ bool CopyPixels(const PixelBuffer& pixels, PixelBuffer& source)
     for (int y = 0; y < pixels.height; ++y)
         std::memcpy(source.Row(y), pixels.Row(y), rowBytes);
     return true;
-}
-
-// The pixels at columns x0 and x1 of a row as four floats each; x1 is x0 or
-// x0 + 1, and the neighbours are fetched with one load.
-inline void PixelPairToFloats(const std::uint32_t* row, int x0, int x1, __m128* first, __m128* second)
-{
-    const __m128i zero = _mm_setzero_si128();
-    if (x1 != x0) {
-        const __m128i words = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + x0)), zero);
-        *first = _mm_cvtepi32_ps(_mm_unpacklo_epi16(words, zero));
-        *second = _mm_cvtepi32_ps(_mm_unpackhi_epi16(words, zero));
-    } else {
-        const __m128i words = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(row[x0])), zero);
-        *first = _mm_cvtepi32_ps(_mm_unpacklo_epi16(words, zero));
-        *second = *first;
-    }
 }
 
 // The centre of the picture and, for four columns from x on, the offsets d
@@ -158,6 +144,28 @@ struct TwirlMap {
     }
 };
 
+// The twirl's positions, eight at a time where AVX2 runs.
+class TwirlPositions : public CentredPositions<TwirlMap> {
+public:
+    TwirlPositions(const PixelBuffer& pixels, float k, SimdPath path)
+        : CentredPositions<TwirlMap>(pixels, TwirlMap{_mm_set1_ps(k)}), centre_(pixels), k_(k), path_(path)
+    {
+    }
+
+    void Row(int y, int x0, int count, float* sx, float* sy) const override
+    {
+        int done = 0;
+        if (path_ == SimdPath::Avx2)
+            done = Avx2Kernels::TwirlPositions(centre_.cx, centre_.cy, k_, y, x0, RoundUpToFour(count), sx, sy);
+        CentredPositions<TwirlMap>::Row(y, x0 + done, count - done, sx + done, sy + done);
+    }
+
+private:
+    CentredRow centre_;
+    float k_;
+    SimdPath path_;
+};
+
 class WavePositions : public SourcePositions {
 public:
     WavePositions(const PixelBuffer& pixels, float amplitude, float* columnTerms)
@@ -185,83 +193,187 @@ private:
     float* columnTerms_;
 };
 
+// out[i] = the bilinear sample of the four pixels at pairs[i] (top left,
+// below it, right of it, below right) weighted by weights[0..3][i], each
+// channel summed in that order, plus 0.5, truncated.
+void BilinearSamples(const std::uint32_t* const* pairs, const float* const weights[4], std::uint32_t* out, int count)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128 half = _mm_set1_ps(0.5f);
+    for (int i = 0; i < count; ++i) {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pairs[i]));
+        const __m128i left = _mm_unpacklo_epi8(four, zero);
+        const __m128i right = _mm_unpackhi_epi8(four, zero);
+        const __m128 v00 = _mm_cvtepi32_ps(_mm_unpacklo_epi16(left, zero));
+        const __m128 v01 = _mm_cvtepi32_ps(_mm_unpackhi_epi16(left, zero));
+        const __m128 v10 = _mm_cvtepi32_ps(_mm_unpacklo_epi16(right, zero));
+        const __m128 v11 = _mm_cvtepi32_ps(_mm_unpackhi_epi16(right, zero));
+        __m128 sum = _mm_mul_ps(v00, _mm_set1_ps(weights[0][i]));
+        sum = _mm_add_ps(sum, _mm_mul_ps(v10, _mm_set1_ps(weights[1][i])));
+        sum = _mm_add_ps(sum, _mm_mul_ps(v01, _mm_set1_ps(weights[2][i])));
+        sum = _mm_add_ps(sum, _mm_mul_ps(v11, _mm_set1_ps(weights[3][i])));
+        const __m128i values = _mm_cvttps_epi32(_mm_add_ps(sum, half));
+        const __m128i words = _mm_packs_epi32(values, values);
+        out[i] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
+    }
+}
+
+// The picture rearranged for bilinear sampling: pair row r holds, column by
+// column, the pixel of row r followed by the pixel below it, so that the four
+// pixels of a sample are 16 neighbouring bytes, mostly in one cache line,
+// where the picture's own rows put them in two. Pair row -1 and columns -1 and
+// width repeat the edge, so that clamped positions need no branch: the pair
+// at (column c, pair row r) holds rows clamp(r) and clamp(r + 1), columns
+// clamp(c) and clamp(c + 1).
+class PairedRows {
+public:
+    // False when the scratch memory cannot be had.
+    bool Build(const PixelBuffer& pixels)
+    {
+        width_ = pixels.width;
+        height_ = pixels.height;
+        pitch_ = 2 * (static_cast<std::size_t>(width_) + 2);
+        // Twice the picture can pass what a 32-bit process can address.
+        const std::uint64_t bytes = 4 * static_cast<std::uint64_t>(pitch_) * (static_cast<std::uint64_t>(height_) + 1);
+        FilterBuffer<std::uint8_t>& copy = FilterScratch::PictureCopy();
+        if (bytes > SIZE_MAX || !copy.Reserve(static_cast<std::size_t>(bytes)))
+            return false;
+        bits_ = reinterpret_cast<std::uint32_t*>(copy.Data());
+        for (int r = -1; r < height_; ++r)
+            Interleave(pixels.PixelRow(std::max(r, 0)), pixels.PixelRow(std::min(r + 1, height_ - 1)), Pair(r, -1));
+        return true;
+    }
+
+    // The pixels of columns c and c + 1 in pair row r, r in -1..height - 1
+    // and c in -1..width - 1: (c, r), (c, r + 1), (c + 1, r), (c + 1, r + 1).
+    const std::uint32_t* Pair(int r, int c) const { return bits_ + Offset(r, c); }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+
+private:
+    std::uint32_t* Pair(int r, int c) { return bits_ + Offset(r, c); }
+    std::ptrdiff_t Offset(int r, int c) const
+    {
+        return static_cast<std::ptrdiff_t>(r + 1) * static_cast<std::ptrdiff_t>(pitch_) + 2 * (c + 1);
+    }
+
+    void Interleave(const std::uint32_t* upper, const std::uint32_t* lower, std::uint32_t* out) const
+    {
+        out[0] = upper[0];
+        out[1] = lower[0];
+        out += 2;
+        int x = 0;
+        for (; x + 4 <= width_; x += 4) {
+            const __m128i u = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + x));
+            const __m128i l = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + x));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * x), _mm_unpacklo_epi32(u, l));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 2 * x + 4), _mm_unpackhi_epi32(u, l));
+        }
+        for (; x < width_; ++x) {
+            out[2 * x] = upper[x];
+            out[2 * x + 1] = lower[x];
+        }
+        out[2 * width_] = upper[width_ - 1];
+        out[2 * width_ + 1] = lower[width_ - 1];
+    }
+
+    std::uint32_t* bits_ = nullptr;
+    std::size_t pitch_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+};
+
 // Bilinear sampling of one row: source columns x0, x1 and rows y0, y1 clamped
 // to the picture, weights from the fractions of the unclamped floors.
 class BilinearRow {
 public:
-    // Pixels sampled at a time: their source addresses are all worked out
-    // and fetched ahead before any is read, so that the cache misses of a
-    // warp that scatters its reads overlap.
+    // Pixels located at a time: their source addresses are all worked out
+    // and fetched ahead, and read only after the next run is located, so
+    // that the cache misses of a warp that scatters its reads overlap.
     static constexpr int maxCount = 128;
 
-    BilinearRow(const PixelBuffer& source, const float* sx, const float* sy) : source_(source), sx_(sx), sy_(sy) {}
+    BilinearRow(const PairedRows& source, const float* sx, const float* sy, SimdPath path)
+        : source_(source), sx_(sx), sy_(sy), path_(path)
+    {
+    }
 
-    // Samples the count (at most maxCount) pixels whose positions are in sx
-    // and sy into out.
+    // Samples the run located before into its destination, if there is
+    // one, after locating the count (at most maxCount) pixels whose
+    // positions are in sx and sy, which are sampled into out by the next
+    // call or by Finish.
     void Sample(std::uint32_t* out, int count)
     {
-        Locate(count);
-        for (int i = 0; i < count; ++i) {
-            __m128 v00, v10, v01, v11;
-            PixelPairToFloats(top_[i], x0_[i], x1_[i], &v00, &v10);
-            PixelPairToFloats(bottom_[i], x0_[i], x1_[i], &v01, &v11);
-            __m128 sum = _mm_mul_ps(v00, _mm_set1_ps(weights_[0][i]));
-            sum = _mm_add_ps(sum, _mm_mul_ps(v10, _mm_set1_ps(weights_[1][i])));
-            sum = _mm_add_ps(sum, _mm_mul_ps(v01, _mm_set1_ps(weights_[2][i])));
-            sum = _mm_add_ps(sum, _mm_mul_ps(v11, _mm_set1_ps(weights_[3][i])));
-            const __m128i values = _mm_cvttps_epi32(_mm_add_ps(sum, _mm_set1_ps(0.5f)));
-            const __m128i words = _mm_packs_epi32(values, values);
-            out[i] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
-        }
+        const int next = 1 - pending_;
+        Locate(runs_[next], count);
+        runs_[next].out = out;
+        runs_[next].count = count;
+        Finish();
+        pending_ = next;
+    }
+
+    // Samples the run still pending.
+    void Finish()
+    {
+        Run& run = runs_[pending_];
+        if (run.count == 0)
+            return;
+        const float* const weights[4] = {run.weights[0], run.weights[1], run.weights[2], run.weights[3]};
+        if (path_ == SimdPath::Avx2)
+            Avx2Kernels::BilinearSamples(run.pairs, weights, run.out, run.count);
+        else
+            BilinearSamples(run.pairs, weights, run.out, run.count);
+        run.count = 0;
     }
 
 private:
-    // The source rows, columns and weights of every pixel, four at a time.
-    void Locate(int count)
+    struct Run {
+        alignas(16) float weights[4][maxCount];
+        const std::uint32_t* pairs[maxCount];
+        std::uint32_t* out = nullptr;
+        int count = 0;
+    };
+
+    // The source pairs and weights of every pixel, four at a time.
+    void Locate(Run& run, int count)
     {
         const __m128 bound = _mm_set1_ps(FilterLimits::maxSourceCoordinate);
         const __m128 one = _mm_set1_ps(1.0f);
-        const __m128 zero = _mm_setzero_ps();
-        const __m128 lastColumn = _mm_set1_ps(static_cast<float>(source_.width - 1));
-        const __m128 lastRow = _mm_set1_ps(static_cast<float>(source_.height - 1));
-        alignas(16) std::int32_t rows[8];
+        const __m128 minusOne = _mm_set1_ps(-1.0f);
+        const __m128 lastColumn = _mm_set1_ps(static_cast<float>(source_.Width() - 1));
+        const __m128 lastRow = _mm_set1_ps(static_cast<float>(source_.Height() - 1));
+        alignas(16) std::int32_t columns[4];
+        alignas(16) std::int32_t rows[4];
         for (int x = 0; x < count; x += 4) {
-            const __m128 px = _mm_max_ps(_mm_min_ps(_mm_loadu_ps(sx_ + x), bound), _mm_sub_ps(zero, bound));
-            const __m128 py = _mm_max_ps(_mm_min_ps(_mm_loadu_ps(sy_ + x), bound), _mm_sub_ps(zero, bound));
+            const __m128 px = _mm_max_ps(_mm_min_ps(_mm_loadu_ps(sx_ + x), bound), _mm_sub_ps(_mm_setzero_ps(), bound));
+            const __m128 py = _mm_max_ps(_mm_min_ps(_mm_loadu_ps(sy_ + x), bound), _mm_sub_ps(_mm_setzero_ps(), bound));
             const __m128 floorX = VectorMath::Floor4(px);
             const __m128 floorY = VectorMath::Floor4(py);
             const __m128 fx = _mm_sub_ps(px, floorX);
             const __m128 fy = _mm_sub_ps(py, floorY);
             const __m128 gx = _mm_sub_ps(one, fx);
             const __m128 gy = _mm_sub_ps(one, fy);
-            _mm_store_ps(weights_[0] + x, _mm_mul_ps(gx, gy));
-            _mm_store_ps(weights_[1] + x, _mm_mul_ps(fx, gy));
-            _mm_store_ps(weights_[2] + x, _mm_mul_ps(gx, fy));
-            _mm_store_ps(weights_[3] + x, _mm_mul_ps(fx, fy));
-            // Clamping x0 and x0 + 1 each to the picture is the rule "x0 < 0:
-            // both 0; x0 > last: both last; else x1 = min(x0 + 1, last)".
-            const auto clampTo = [&](__m128 v, __m128 last) { return _mm_cvttps_epi32(_mm_max_ps(_mm_min_ps(v, last), zero)); };
-            _mm_store_si128(reinterpret_cast<__m128i*>(x0_ + x), clampTo(floorX, lastColumn));
-            _mm_store_si128(reinterpret_cast<__m128i*>(x1_ + x), clampTo(_mm_add_ps(floorX, one), lastColumn));
+            _mm_store_ps(run.weights[0] + x, _mm_mul_ps(gx, gy));
+            _mm_store_ps(run.weights[1] + x, _mm_mul_ps(fx, gy));
+            _mm_store_ps(run.weights[2] + x, _mm_mul_ps(gx, fy));
+            _mm_store_ps(run.weights[3] + x, _mm_mul_ps(fx, fy));
+            // Floors below -1 or above the last row or column read the
+            // repeated edge, as clamping x0 and x0 + 1 each would.
+            const auto clampTo = [&](__m128 v, __m128 last) { return _mm_cvttps_epi32(_mm_max_ps(_mm_min_ps(v, last), minusOne)); };
+            _mm_store_si128(reinterpret_cast<__m128i*>(columns), clampTo(floorX, lastColumn));
             _mm_store_si128(reinterpret_cast<__m128i*>(rows), clampTo(floorY, lastRow));
-            _mm_store_si128(reinterpret_cast<__m128i*>(rows + 4), clampTo(_mm_add_ps(floorY, one), lastRow));
             for (int i = 0; i < 4 && x + i < count; ++i) {
-                top_[x + i] = source_.PixelRow(rows[i]);
-                bottom_[x + i] = source_.PixelRow(rows[i + 4]);
-                _mm_prefetch(reinterpret_cast<const char*>(top_[x + i] + x0_[x + i]), _MM_HINT_T0);
-                _mm_prefetch(reinterpret_cast<const char*>(bottom_[x + i] + x0_[x + i]), _MM_HINT_T0);
+                run.pairs[x + i] = source_.Pair(rows[i], columns[i]);
+                _mm_prefetch(reinterpret_cast<const char*>(run.pairs[x + i]), _MM_HINT_T0);
             }
         }
     }
 
-    const PixelBuffer& source_;
+    const PairedRows& source_;
     const float* sx_;
     const float* sy_;
-    alignas(16) float weights_[4][maxCount];
-    alignas(16) std::int32_t x0_[maxCount];
-    alignas(16) std::int32_t x1_[maxCount];
-    const std::uint32_t* top_[maxCount];
-    const std::uint32_t* bottom_[maxCount];
+    SimdPath path_;
+    Run runs_[2];
+    int pending_ = 0;
 };
 
 // The source row and column of every destination row or column of a
@@ -304,7 +416,7 @@ void JitterRows(const PixelBuffer& pixels, Int amount, std::uint32_t* states, co
 
 } // namespace
 
-bool WarpBilinearPixels(const PixelBuffer& pixels, const SourcePositions& positions)
+bool WarpBilinearPixels(const PixelBuffer& pixels, const SourcePositions& positions, SimdPath path)
 {
     if (pixels.IsEmpty())
         return true;
@@ -313,12 +425,12 @@ bool WarpBilinearPixels(const PixelBuffer& pixels, const SourcePositions& positi
     constexpr int tileWidth = BilinearRow::maxCount;
     constexpr int tileHeight = 32;
     FilterBuffer<float> line;
-    PixelBuffer source;
-    if (!line.Reserve(2 * tileWidth) || !CopyPixels(pixels, source))
+    PairedRows source;
+    if (!line.Reserve(2 * tileWidth) || !source.Build(pixels))
         return false;
     float* sx = line.Data();
     float* sy = line.Data() + tileWidth;
-    BilinearRow sampler(source, sx, sy);
+    BilinearRow sampler(source, sx, sy, path);
     for (int top = 0; top < pixels.height; top += tileHeight) {
         const int bottom = std::min(top + tileHeight, pixels.height);
         for (int left = 0; left < pixels.width; left += tileWidth) {
@@ -329,6 +441,7 @@ bool WarpBilinearPixels(const PixelBuffer& pixels, const SourcePositions& positi
             }
         }
     }
+    sampler.Finish();
     return true;
 }
 
@@ -433,10 +546,10 @@ bool WarpSpherePixels(const PixelBuffer& pixels)
     return WarpBilinearPixels(pixels, CentredPositions<SphereMap>(pixels, SphereMap{_mm_set1_ps(m)}));
 }
 
-bool WarpTwirlPixels(const PixelBuffer& pixels, float factor)
+bool WarpTwirlPixels(const PixelBuffer& pixels, float factor, SimdPath path)
 {
     const float k = FilterLimits::Clamp(factor, -FilterLimits::maxTwirlFactor, FilterLimits::maxTwirlFactor, 0.0f);
-    return WarpBilinearPixels(pixels, CentredPositions<TwirlMap>(pixels, TwirlMap{_mm_set1_ps(k)}));
+    return WarpBilinearPixels(pixels, TwirlPositions(pixels, k, path), path);
 }
 
 bool WarpWavePixels(const PixelBuffer& pixels, float amplitude)

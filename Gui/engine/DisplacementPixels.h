@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include "PixelBuffer.h"
+#include "SimdPath.h"
 
 // The pixel cores of the displacement filters. Each computes where every
 // destination pixel takes its colour from as it goes, one row at a time, and
@@ -17,7 +18,8 @@ public:
 
 // Samples every pixel bilinearly from the unchanged picture at the position
 // that positions give, edge pixels extended.
-bool WarpBilinearPixels(const PixelBuffer& pixels, const SourcePositions& positions);
+bool WarpBilinearPixels(const PixelBuffer& pixels, const SourcePositions& positions,
+                        SimdPath path = WidestSimdPath());
 
 // Whole-pixel offsets of one row: dx and dy receive width entries for row y.
 class SourceOffsets {
@@ -43,6 +45,6 @@ bool WarpRadialSqrtPixels(const PixelBuffer& pixels, float strength);
 // Source c + d * r / m, m = max(cx, cy).
 bool WarpSpherePixels(const PixelBuffer& pixels);
 // Source c + d turned by k r radians.
-bool WarpTwirlPixels(const PixelBuffer& pixels, float factor);
+bool WarpTwirlPixels(const PixelBuffer& pixels, float factor, SimdPath path = WidestSimdPath());
 // Source (x + A sin(y w), y + A cos(x w)), w = 0.049085937.
 bool WarpWavePixels(const PixelBuffer& pixels, float amplitude);

@@ -8,6 +8,7 @@
 #include "BitmapFilters.h"
 #include "BitmapLimits.h"
 #include "BitmapLock.h"
+#include "ColorMatrixPixels.h"
 #include "FillBrushes.h"
 #include "Geometry.h"
 #include "PlatformHooks.h"
@@ -34,25 +35,33 @@ bool IsKnownType(int32_t type)
            type == static_cast<int32_t>(ObjectType::Group);
 }
 
-// A 32-bit ARGB copy of the whole bitmap, made from its locked bytes: GDI+'s
-// Clone costs several times as much.
-std::unique_ptr<Gdiplus::Bitmap> CopyArgb(Gdiplus::Bitmap* source)
+// Whether bitmap exists and is width x height.
+bool HasSize(const std::unique_ptr<Gdiplus::Bitmap>& bitmap, int32_t width, int32_t height)
+{
+    return bitmap && static_cast<int32_t>(bitmap->GetWidth()) == width &&
+           static_cast<int32_t>(bitmap->GetHeight()) == height;
+}
+
+// target becomes a 32-bit ARGB copy of the whole of source, made from its
+// locked bytes: GDI+'s Clone costs several times as much. A target of the
+// right size is written over rather than replaced, since fresh memory for a
+// large bitmap costs more than the copy.
+bool CopyArgb(Gdiplus::Bitmap* source, std::unique_ptr<Gdiplus::Bitmap>& target)
 {
     BitmapLock from(source, BitmapLock::Access::Read);
     if (!from.IsLocked())
-        return nullptr;
+        return false;
     const PixelBuffer& pixels = from.Pixels();
-    std::unique_ptr<Gdiplus::Bitmap> copy = NewArgbBitmap(pixels.width, pixels.height);
-    if (!copy)
-        return nullptr;
-    BitmapLock to(copy.get());
+    if (!HasSize(target, pixels.width, pixels.height))
+        target = NewArgbBitmap(pixels.width, pixels.height);
+    if (!target)
+        return false;
+    BitmapLock to(target.get());
     if (!to.IsLocked())
-        return nullptr;
+        return false;
     for (int y = 0; y < pixels.height; ++y)
         std::memcpy(to.Pixels().Row(y), pixels.Row(y), pixels.RowBytes());
-    if (!to.Unlock())
-        return nullptr;
-    return copy;
+    return to.Unlock();
 }
 
 // Draws bitmap unscaled, turned by angle about centre, centred there.
@@ -75,6 +84,9 @@ bool DrawTurned(Gdiplus::Graphics& graphics, const Gdiplus::Matrix& saved, Gdipl
 GraphicObject::GraphicObject()
     : imageAttributes(new Gdiplus::ImageAttributes())
 {
+    ColorMatrix identity;
+    ColorMatrixSetIdentity(identity);
+    colorMatrix = ToFixedColorMatrix(identity);
     std::memset(&record, 0, sizeof(record));
     record.scaleX = 1.0f;
     record.scaleY = 1.0f;
@@ -365,9 +377,16 @@ bool GraphicObject::FailureStillApplies() const
 
 bool GraphicObject::CreateFrameBitmaps(int32_t width, int32_t height)
 {
+    frameRect = Gdiplus::Rect(0, 0, 0, 0);
+    // Bitmaps of the size already held are cleared instead: that is what
+    // new ones would be, without fresh memory for them.
+    if (HasSize(baseBitmap, width, height) && HasSize(finalBitmap, width, height) && ClearBitmap(baseBitmap.get()) &&
+        ClearBitmap(finalBitmap.get())) {
+        frameRect = Gdiplus::Rect(0, 0, width, height);
+        return true;
+    }
     baseBitmap.reset();
     finalBitmap.reset();
-    frameRect = Gdiplus::Rect(0, 0, 0, 0);
     if (!FitsBitmapLimits(width, height))
         return false;
     finalBitmap = NewArgbBitmap(width, height);
@@ -385,29 +404,19 @@ bool GraphicObject::Compose()
 {
     if (!finalBitmap || !baseBitmap || !imageAttributes)
         return false;
-    Gdiplus::Graphics graphics(finalBitmap.get());
-    if (graphics.GetLastStatus() != Gdiplus::Ok)
-        return false;
-    graphics.SetInterpolationMode(Gdiplus::InterpolationModeHighQuality);
-
     const bool rebuildEffects = dirty.effects || NeedsRebuild();
     if (rebuildEffects) {
-        effectsBitmap.reset();
-        effectsBitmap = CopyArgb(baseBitmap.get());
-        if (!effectsBitmap)
+        if (!CopyArgb(baseBitmap.get(), effectsBitmap)) {
+            effectsBitmap.reset();
             return false;
+        }
         if (!ApplyEffects())
             return false;
     }
     if (dirty.adjustments)
         BuildColorMatrix();
     if (rebuildEffects || dirty.adjustments || dirty.flip) {
-        if (!effectsBitmap || !ClearBitmap(finalBitmap.get()))
-            return false;
-        const Gdiplus::Status drawn =
-            graphics.DrawImage(effectsBitmap.get(), frameRect, 0, 0, frameRect.Width, frameRect.Height,
-                               Gdiplus::UnitPixel, imageAttributes.get());
-        if (drawn != Gdiplus::Ok)
+        if (!effectsBitmap || !ApplyColorMatrix())
             return false;
         // Both flips together are the half turn.
         if (!FlipBitmap(finalBitmap.get(), record.flipVertical != 0, record.flipHorizontal != 0))
@@ -446,8 +455,23 @@ bool GraphicObject::BuildColorMatrix()
     if (!imageAttributes)
         return false;
     const ColorMatrix matrix = BuildAdjustmentMatrix(record);
+    colorMatrix = ToFixedColorMatrix(matrix);
     imageAttributes->SetColorMatrix(&matrix, Gdiplus::ColorMatrixFlagsDefault, Gdiplus::ColorAdjustTypeBitmap);
     return true;
+}
+
+bool GraphicObject::ApplyColorMatrix()
+{
+    // The effects bitmap drawn through the image attributes over the
+    // cleared final bitmap, worked on the locked bytes: the same pixels
+    // without GDI+'s per-draw conversions.
+    BitmapLock from(effectsBitmap.get(), BitmapLock::Access::Read);
+    BitmapLock to(finalBitmap.get());
+    if (!from.IsLocked() || !to.IsLocked() || from.Pixels().width != to.Pixels().width ||
+        from.Pixels().height != to.Pixels().height)
+        return false;
+    ApplyColorMatrixPixels(from.Pixels(), to.Pixels(), colorMatrix);
+    return to.Unlock();
 }
 
 bool GraphicObject::BuildShadow()

@@ -13,6 +13,7 @@
 #include "ByteSink.h"
 #include "ByteSource.h"
 #include "DirtyFlags.h"
+#include "ColorMatrixPixels.h"
 #include "EffectList.h"
 #include "ObjectRecord.h"
 #include "ObjectType.h"
@@ -133,6 +134,8 @@ public:
     bool Compose();
     bool ApplyEffects();
     bool BuildColorMatrix();
+    // The final bitmap: the effects bitmap through the colour matrix.
+    bool ApplyColorMatrix();
     bool BuildShadow();
     bool BlurShadow();
     bool CreateFillBrush();
@@ -173,6 +176,8 @@ protected:
     Gdiplus::Rect frameRect;
     Gdiplus::RectF contentRect;
     std::unique_ptr<Gdiplus::ImageAttributes> imageAttributes;
+    // The matrix of imageAttributes as the pixels are worked with it.
+    FixedColorMatrix colorMatrix;
     std::unique_ptr<Gdiplus::Bitmap> shadowBitmap;
     Gdiplus::Rect shadowRect;
     PictureFile brushImage;

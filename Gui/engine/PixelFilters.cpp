@@ -1,6 +1,7 @@
 #include "PixelFilters.h"
 #include <cstring>
 #include <emmintrin.h>
+#include "Avx2Kernels.h"
 #include "Convolution3x3.h"
 #include "ExpLineFilter.h"
 #include "SmoothstepTable.h"
@@ -161,7 +162,7 @@ void ClearAlphaPixels(const PixelBuffer& pixels)
         [](std::uint32_t p) { return p & 0x00FFFFFFu; });
 }
 
-void GrayScalePixels(const PixelBuffer& pixels)
+void GrayScalePixels(const PixelBuffer& pixels, SimdPath path)
 {
     const __m128i low = _mm_set1_epi32(0xFF);
     const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
@@ -169,22 +170,30 @@ void GrayScalePixels(const PixelBuffer& pixels)
     const __m128 wg = _mm_set1_ps(0.587f);
     const __m128 wb = _mm_set1_ps(0.114f);
     const __m128 half = _mm_set1_ps(0.5f);
-    ForEachPixel(
-        pixels,
-        [&](__m128i v) {
-            const __m128 b = _mm_cvtepi32_ps(_mm_and_si128(v, low));
-            const __m128 g = _mm_cvtepi32_ps(_mm_and_si128(_mm_srli_epi32(v, 8), low));
-            const __m128 r = _mm_cvtepi32_ps(_mm_and_si128(_mm_srli_epi32(v, 16), low));
-            // The same float32 operations in the same order as GrayOf.
-            const __m128 sum = _mm_add_ps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(wr, r), _mm_mul_ps(wg, g)), _mm_mul_ps(wb, b)), half);
-            const __m128i gray = _mm_cvttps_epi32(sum);
-            const __m128i grey3 = _mm_or_si128(_mm_or_si128(gray, _mm_slli_epi32(gray, 8)), _mm_slli_epi32(gray, 16));
-            return _mm_or_si128(grey3, _mm_and_si128(v, alpha));
-        },
-        [](std::uint32_t p) {
-            const std::uint32_t g = GrayOf(p);
-            return (p & 0xFF000000u) | g | (g << 8) | (g << 16);
-        });
+    const auto fourPixels = [&](__m128i v) {
+        const __m128 b = _mm_cvtepi32_ps(_mm_and_si128(v, low));
+        const __m128 g = _mm_cvtepi32_ps(_mm_and_si128(_mm_srli_epi32(v, 8), low));
+        const __m128 r = _mm_cvtepi32_ps(_mm_and_si128(_mm_srli_epi32(v, 16), low));
+        // The same float32 operations in the same order as GrayOf.
+        const __m128 sum = _mm_add_ps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(wr, r), _mm_mul_ps(wg, g)), _mm_mul_ps(wb, b)), half);
+        const __m128i gray = _mm_cvttps_epi32(sum);
+        const __m128i grey3 = _mm_or_si128(_mm_or_si128(gray, _mm_slli_epi32(gray, 8)), _mm_slli_epi32(gray, 16));
+        return _mm_or_si128(grey3, _mm_and_si128(v, alpha));
+    };
+    const auto onePixel = [](std::uint32_t p) {
+        const std::uint32_t g = GrayOf(p);
+        return (p & 0xFF000000u) | g | (g << 8) | (g << 16);
+    };
+    if (path != SimdPath::Avx2) {
+        ForEachPixel(pixels, fourPixels, onePixel);
+        return;
+    }
+    for (int y = 0; y < pixels.height; ++y) {
+        std::uint32_t* row = pixels.PixelRow(y);
+        const int done = Avx2Kernels::GrayScaleRow(row, pixels.width);
+        ForEachPixel(PixelBuffer{reinterpret_cast<std::uint8_t*>(row + done), pixels.width - done, 1, pixels.stride},
+                     fourPixels, onePixel);
+    }
 }
 
 bool FlipPixels(const PixelBuffer& pixels, bool vertical, bool horizontal)

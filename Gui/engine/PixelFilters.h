@@ -2,6 +2,7 @@
 #include <cstdint>
 #include "ConvolutionKernel.h"
 #include "PixelBuffer.h"
+#include "SimdPath.h"
 
 // The pixel cores of the bitmap filters. Each works in place on 32-bit B, G,
 // R, A pixels and returns false only when a scratch buffer cannot be had (the
@@ -21,7 +22,7 @@ bool UnsharpMaskPixels(const PixelBuffer& pixels, float radius, float amount);
 // B, G and R inverted, alpha kept.
 void InvertPixels(const PixelBuffer& pixels);
 // g = trunc(0.299 R + 0.587 G + 0.114 B + 0.5) in float32 for B, G and R.
-void GrayScalePixels(const PixelBuffer& pixels);
+void GrayScalePixels(const PixelBuffer& pixels, SimdPath path = WidestSimdPath());
 // Both: a turn by 180 degrees; horizontal: rows mirrored; vertical: columns.
 bool FlipPixels(const PixelBuffer& pixels, bool vertical, bool horizontal);
 // Colours pixels by the same-sized brush pixels: colorize keeps the luminance

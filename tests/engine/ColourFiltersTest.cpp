@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "FilterReference.h"
 #include "PixelFilters.h"
 #include "PixelImage.h"
 
@@ -41,6 +42,38 @@ TEST(GrayScalePixels, WeighsTheChannels)
         for (int x = 0; x < 7; ++x)
             EXPECT_EQ(expected, image.At(x, 0)) << std::hex << c.pixel << " at " << x;
         EXPECT_EQ(c.grey, expected) << std::hex << c.pixel;
+    }
+}
+
+// Every colour with several alphas, through every path the machine has: one
+// picture per red value, green down and blue across, each row 261 pixels so
+// that the wide loop, the four-pixel loop and the single pixels all run.
+TEST(GrayScalePixels, EveryPathGivesTheFormulaForEveryColour)
+{
+    constexpr int width = 261;
+    const auto grey = [](std::uint32_t p) {
+        const std::uint32_t r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+        const std::uint32_t v = static_cast<std::uint32_t>(0.299f * r + 0.587f * g + 0.114f * b + 0.5f);
+        return (p & 0xFF000000u) | v | v << 8 | v << 16;
+    };
+    for (SimdPath path : FilterReference::AvailablePaths()) {
+        int wrong = 0;
+        for (std::uint32_t red = 0; red < 256; ++red) {
+            PixelImage image(width, 256);
+            for (int y = 0; y < 256; ++y)
+                for (int x = 0; x < width; ++x) {
+                    const std::uint32_t blue = static_cast<std::uint32_t>(x) & 0xFF;
+                    const std::uint32_t alpha = (red * 7u + static_cast<std::uint32_t>(y + x)) & 0xFF;
+                    image.At(x, y) = alpha << 24 | red << 16 | static_cast<std::uint32_t>(y) << 8 | blue;
+                }
+            const PixelImage input = image;
+            GrayScalePixels(image.Buffer(), path);
+            for (int y = 0; y < 256; ++y)
+                for (int x = 0; x < width; ++x)
+                    wrong += image.At(x, y) != grey(input.At(x, y));
+            EXPECT_TRUE(image.PaddingIntact());
+        }
+        EXPECT_EQ(0, wrong) << FilterReference::PathName(path);
     }
 }
 

@@ -1,5 +1,6 @@
 #include <climits>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <gtest/gtest.h>
 #include "DisplacementPixels.h"
@@ -149,6 +150,56 @@ TEST(JitterPixels, IsRepeatableAndTakesAmountsBelowOneAsOne)
     EXPECT_EQ(one.Pixels(), zero.Pixels());
 }
 
+namespace {
+
+// Source positions from a function of the destination pixel.
+class FunctionPositions : public SourcePositions {
+public:
+    explicit FunctionPositions(std::function<Position(int, int)> source) : source_(std::move(source)) {}
+
+    void Row(int y, int x, int count, float* sx, float* sy) const override
+    {
+        for (int i = 0; i < count; ++i) {
+            const Position p = source_(x + i, y);
+            sx[i] = p.x;
+            sy[i] = p.y;
+        }
+    }
+
+private:
+    std::function<Position(int, int)> source_;
+};
+
+} // namespace
+
+// Positions before, on and past every edge and corner, whole and between
+// pixels, through every path the machine has, against the definition.
+TEST(WarpBilinearPixels, EveryPathSamplesEdgesAndFractionsExactly)
+{
+    const float offsets[] = {-1.0e9f, -3.0f, -1.0f, -0.75f, -0.5f, 0.0f, 0.25f, 0.5f, 1.0f, 2.999f};
+    for (int width : {1, 2, 5, 131})
+        for (int height : {1, 2, 7}) {
+            const float lastX = static_cast<float>(width - 1), lastY = static_cast<float>(height - 1);
+            // Each column and row picks a position near the start or near the end.
+            const auto along = [&](int i, float last) {
+                const float offset = offsets[i % 10];
+                return i / 10 % 2 == 0 ? offset : last - offset;
+            };
+            const auto source = [&](int x, int y) {
+                return Position{along(x + 3 * y, lastX), along(y + 7 * x, lastY)};
+            };
+            const PixelImage input = PixelImage::Noise(width, height, static_cast<std::uint32_t>(width * 31 + height));
+            const PixelImage expected = FilterReference::Warp(input, source);
+            for (SimdPath path : FilterReference::AvailablePaths()) {
+                PixelImage image = input;
+                ASSERT_TRUE(WarpBilinearPixels(image.Buffer(), FunctionPositions(source), path));
+                EXPECT_EQ(expected.Pixels(), image.Pixels())
+                    << width << "x" << height << " " << FilterReference::PathName(path);
+                EXPECT_TRUE(image.PaddingIntact());
+            }
+        }
+}
+
 TEST(WarpSpherePixels, AgreesWithItsDefinitionAndKeepsCentreAndRim)
 {
     // 300 x 70 crosses the 128 x 32 tiles in which the warps work.
@@ -223,6 +274,23 @@ TEST(WarpTwirlPixels, StaysWithinOneOfTheAngleFormula)
     const std::vector<std::uint32_t> before = unchanged.Pixels();
     ASSERT_TRUE(WarpTwirlPixels(unchanged.Buffer(), notANumber));
     EXPECT_EQ(before, unchanged.Pixels()) << "a factor that is not a number counts as 0";
+}
+
+// The wide positions and samples give the bytes of the four-lane ones, also
+// for factors whose angles leave the polynomial's range part way along a row.
+TEST(WarpTwirlPixels, EveryPathGivesTheSameBytes)
+{
+    for (float k : {0.1f, 0.7f, 200.0f, 1000.0f})
+        for (int width : {3, 13, 150}) {
+            const PixelImage input = PixelImage::Noise(width, 37, static_cast<std::uint32_t>(width));
+            PixelImage first = input;
+            ASSERT_TRUE(WarpTwirlPixels(first.Buffer(), k, SimdPath::Sse2));
+            for (SimdPath path : FilterReference::AvailablePaths()) {
+                PixelImage image = input;
+                ASSERT_TRUE(WarpTwirlPixels(image.Buffer(), k, path));
+                EXPECT_EQ(first.Pixels(), image.Pixels()) << k << " " << width << " " << FilterReference::PathName(path);
+            }
+        }
 }
 
 TEST(WarpWavePixels, AgreesWithItsDefinition)

@@ -8,8 +8,23 @@
 #include <vector>
 #include "ConvolutionKernel.h"
 #include "PixelImage.h"
+#include "SimdPath.h"
 
 namespace FilterReference {
+
+// Every instruction-set path the cores can take on this machine.
+inline std::vector<SimdPath> AvailablePaths()
+{
+    std::vector<SimdPath> paths{SimdPath::Sse2};
+    if (IsSimdPathAvailable(SimdPath::Avx2))
+        paths.push_back(SimdPath::Avx2);
+    return paths;
+}
+
+inline const char* PathName(SimdPath path)
+{
+    return path == SimdPath::Avx2 ? "AVX2" : "SSE2";
+}
 
 inline PixelImage Convolve(const PixelImage& in, const ConvolutionKernel& kernel)
 {

@@ -1,0 +1,128 @@
+#include "Avx2Kernels.h"
+
+#include <immintrin.h>
+
+#include "VectorMath.h"
+
+// Only the functions below use AVX2, and only after the run-time check; the
+// rest of the program keeps the build's baseline.
+#define AVX2_FUNCTION __attribute__((target("avx2")))
+
+namespace {
+
+// VectorMath::SinCos4 eight lanes wide, operation for operation.
+AVX2_FUNCTION void SinCos8(__m256 x, __m256* sine, __m256* cosine)
+{
+    const __m256i j = _mm256_cvtps_epi32(_mm256_mul_ps(x, _mm256_set1_ps(0.63661977236758134f)));
+    const __m256 jf = _mm256_cvtepi32_ps(j);
+    __m256 y = _mm256_sub_ps(x, _mm256_mul_ps(jf, _mm256_set1_ps(1.5703125f)));
+    y = _mm256_sub_ps(y, _mm256_mul_ps(jf, _mm256_set1_ps(4.837512969970703125e-4f)));
+    y = _mm256_sub_ps(y, _mm256_mul_ps(jf, _mm256_set1_ps(7.549789954891882e-8f)));
+    const __m256 y2 = _mm256_mul_ps(y, y);
+
+    __m256 s = _mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(-1.9515295891e-4f), y2), _mm256_set1_ps(8.3321608736e-3f));
+    s = _mm256_add_ps(_mm256_mul_ps(s, y2), _mm256_set1_ps(-1.6666654611e-1f));
+    s = _mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(s, y2), y), y);
+
+    __m256 c =
+        _mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(2.443315711809948e-5f), y2), _mm256_set1_ps(-1.388731625493765e-3f));
+    c = _mm256_add_ps(_mm256_mul_ps(c, y2), _mm256_set1_ps(4.166664568298827e-2f));
+    c = _mm256_mul_ps(_mm256_mul_ps(c, y2), y2);
+    c = _mm256_add_ps(_mm256_sub_ps(c, _mm256_mul_ps(y2, _mm256_set1_ps(0.5f))), _mm256_set1_ps(1.0f));
+
+    const __m256i one = _mm256_set1_epi32(1);
+    const __m256 swap = _mm256_castsi256_ps(_mm256_cmpeq_epi32(_mm256_and_si256(j, one), one));
+    const __m256 sinBase = _mm256_or_ps(_mm256_and_ps(swap, c), _mm256_andnot_ps(swap, s));
+    const __m256 cosBase = _mm256_or_ps(_mm256_and_ps(swap, s), _mm256_andnot_ps(swap, c));
+    const __m256 signBit = _mm256_castsi256_ps(_mm256_set1_epi32(static_cast<int>(0x80000000u)));
+    const __m256 sinNegative = _mm256_castsi256_ps(_mm256_slli_epi32(_mm256_and_si256(j, _mm256_set1_epi32(2)), 30));
+    const __m256 cosNegative = _mm256_castsi256_ps(
+        _mm256_slli_epi32(_mm256_and_si256(_mm256_add_epi32(j, one), _mm256_set1_epi32(2)), 30));
+    *sine = _mm256_xor_ps(sinBase, _mm256_and_ps(sinNegative, signBit));
+    *cosine = _mm256_xor_ps(cosBase, _mm256_and_ps(cosNegative, signBit));
+}
+
+} // namespace
+
+namespace Avx2Kernels {
+
+AVX2_FUNCTION int GrayScaleRow(std::uint32_t* row, int count)
+{
+    const __m256i low = _mm256_set1_epi32(0xFF);
+    const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m256 wr = _mm256_set1_ps(0.299f);
+    const __m256 wg = _mm256_set1_ps(0.587f);
+    const __m256 wb = _mm256_set1_ps(0.114f);
+    const __m256 half = _mm256_set1_ps(0.5f);
+    // Byte 0 of every pixel into bytes 0, 1 and 2, byte 3 cleared.
+    const __m256i spread = _mm256_setr_epi8(0, 0, 0, -128, 4, 4, 4, -128, 8, 8, 8, -128, 12, 12, 12, -128, 0, 0, 0, -128,
+                                            4, 4, 4, -128, 8, 8, 8, -128, 12, 12, 12, -128);
+    int x = 0;
+    for (; x + 8 <= count; x += 8) {
+        __m256i* at = reinterpret_cast<__m256i*>(row + x);
+        const __m256i v = _mm256_loadu_si256(at);
+        const __m256 b = _mm256_cvtepi32_ps(_mm256_and_si256(v, low));
+        const __m256 g = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(v, 8), low));
+        const __m256 r = _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(v, 16), low));
+        const __m256 sum = _mm256_add_ps(
+            _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(wr, r), _mm256_mul_ps(wg, g)), _mm256_mul_ps(wb, b)), half);
+        const __m256i grey = _mm256_shuffle_epi8(_mm256_cvttps_epi32(sum), spread);
+        _mm256_storeu_si256(at, _mm256_or_si256(grey, _mm256_and_si256(v, alpha)));
+    }
+    return x;
+}
+
+AVX2_FUNCTION void BilinearSamples(const std::uint32_t* const* pairs, const float* const weights[4], std::uint32_t* out,
+                                   int count)
+{
+    const __m128 half = _mm_set1_ps(0.5f);
+    for (int i = 0; i < count; ++i) {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pairs[i]));
+        // Top left and the pixel below it, then the right-hand pair, as floats.
+        const __m256 left = _mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(four));
+        const __m256 right = _mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(_mm_srli_si128(four, 8)));
+        const __m256 leftWeights =
+            _mm256_set_m128(_mm_broadcast_ss(weights[2] + i), _mm_broadcast_ss(weights[0] + i));
+        const __m256 rightWeights =
+            _mm256_set_m128(_mm_broadcast_ss(weights[3] + i), _mm_broadcast_ss(weights[1] + i));
+        const __m256 leftTerms = _mm256_mul_ps(left, leftWeights);
+        const __m256 rightTerms = _mm256_mul_ps(right, rightWeights);
+        __m128 sum = _mm_add_ps(_mm256_castps256_ps128(leftTerms), _mm256_castps256_ps128(rightTerms));
+        sum = _mm_add_ps(sum, _mm256_extractf128_ps(leftTerms, 1));
+        sum = _mm_add_ps(sum, _mm256_extractf128_ps(rightTerms, 1));
+        const __m128i values = _mm_cvttps_epi32(_mm_add_ps(sum, half));
+        const __m128i words = _mm_packs_epi32(values, values);
+        out[i] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
+    }
+}
+
+AVX2_FUNCTION int TwirlPositions(float cx, float cy, float k, int y, int x0, int count, float* sx, float* sy)
+{
+    const __m256 centreX = _mm256_set1_ps(cx);
+    const __m256 centreY = _mm256_set1_ps(cy);
+    const __m256 factor = _mm256_set1_ps(k);
+    const __m256 dy = _mm256_set1_ps(static_cast<float>(y) - cy);
+    const __m256 steps = _mm256_setr_ps(0.0f, 1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f, 7.0f);
+    const __m256 limit = _mm256_set1_ps(VectorMath::sinCosLimit);
+    const __m256 signBit = _mm256_set1_ps(-0.0f);
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        // Lanes 4..7 start from x + 4 as the four-lane form does, so every
+        // offset is the same float.
+        const __m128 low = _mm_add_ps(_mm_set1_ps(static_cast<float>(x0 + i)), _mm256_castps256_ps128(steps));
+        const __m128 high = _mm_add_ps(_mm_set1_ps(static_cast<float>(x0 + i + 4)), _mm256_castps256_ps128(steps));
+        const __m256 dx = _mm256_sub_ps(_mm256_set_m128(high, low), centreX);
+        const __m256 r = _mm256_sqrt_ps(_mm256_add_ps(_mm256_mul_ps(dx, dx), _mm256_mul_ps(dy, dy)));
+        const __m256 angle = _mm256_mul_ps(factor, r);
+        if (_mm256_movemask_ps(_mm256_cmp_ps(_mm256_andnot_ps(signBit, angle), limit, _CMP_GT_OQ)) != 0)
+            break;
+        __m256 sine;
+        __m256 cosine;
+        SinCos8(angle, &sine, &cosine);
+        _mm256_storeu_ps(sx + i, _mm256_add_ps(centreX, _mm256_sub_ps(_mm256_mul_ps(dx, cosine), _mm256_mul_ps(dy, sine))));
+        _mm256_storeu_ps(sy + i, _mm256_add_ps(centreY, _mm256_add_ps(_mm256_mul_ps(dx, sine), _mm256_mul_ps(dy, cosine))));
+    }
+    return i;
+}
+
+} // namespace Avx2Kernels

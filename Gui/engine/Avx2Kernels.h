@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+
+// The pixel cores' loops compiled for AVX2, called only where
+// IsSimdPathAvailable(SimdPath::Avx2). Each does exactly the float32
+// operations of its SSE2 counterpart in the same order, so both give the same
+// bytes.
+namespace Avx2Kernels {
+
+// Grey by g = trunc(0.299 R + 0.587 G + 0.114 B + 0.5) for the first count
+// rounded down to a multiple of 8 pixels of row, alpha kept; answers how many
+// pixels it did.
+int GrayScaleRow(std::uint32_t* row, int count);
+
+// out[i] = the bilinear sample of the four pixels at pairs[i] (top left, below
+// it, right of it, below right) weighted by weights[0..3][i], each channel
+// summed in that order, plus 0.5, truncated.
+void BilinearSamples(const std::uint32_t* const* pairs, const float* const weights[4], std::uint32_t* out, int count);
+
+// The twirl's source positions (the offset from the centre turned by k times
+// its length) of pixels x0, x0 + 1, ... of row y, eight at a time, for the
+// first count rounded down to a multiple of 8; stops early at eight whose
+// angles are too large for the polynomial sine, and answers how many it did.
+int TwirlPositions(float cx, float cy, float k, int y, int x0, int count, float* sx, float* sy);
+
+} // namespace Avx2Kernels
