@@ -42,7 +42,9 @@ public:
         std::vector<std::pair<Key, Totals>> rows(totals_.begin(), totals_.end());
         std::sort(rows.begin(), rows.end(),
                   [](const auto& a, const auto& b) { return a.second.ownMs > b.second.ownMs; });
-        std::printf("profile\t%s: own ms a step, with what it sent, count a step\n", title);
+        std::printf("profile\t%s: %.2f ms a step in messages to windows; per window and message the ms a step "
+                    "it took itself, with what it sent, and the count a step\n",
+                    title, outermostMs_ / steps);
         for (size_t i = 0; i < rows.size() && i < lines; ++i) {
             const Totals& t = rows[i].second;
             std::printf("profile\t%8.2f %8.2f %6.1f  %s %s\n", t.ownMs / steps, t.wholeMs / steps,
@@ -51,7 +53,11 @@ public:
         }
     }
 
-    void Clear() { totals_.clear(); }
+    void Clear()
+    {
+        totals_.clear();
+        outermostMs_ = 0.0;
+    }
 
 private:
     using Key = std::pair<HWND, UINT>;
@@ -101,7 +107,9 @@ private:
             t.ownMs += whole - open.nestedMs;
             t.wholeMs += whole;
             ++t.count;
-            if (!open_.empty())
+            if (open_.empty())
+                outermostMs_ += whole;
+            else
                 open_.back().nestedMs += whole;
             return;
         }
@@ -147,4 +155,6 @@ private:
     HHOOK returnHook_ = nullptr;
     std::vector<Open> open_;
     std::map<Key, Totals> totals_;
+    // The time of the messages sent while no other was open.
+    double outermostMs_ = 0.0;
 };
