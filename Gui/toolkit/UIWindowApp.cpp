@@ -268,7 +268,8 @@ LRESULT UIWindowApp::OnSize(WindowMessage*)
     if (!region)
         return 0;
     // From here the system owns the region, and it deletes the one it replaces.
-    if (SetWindowRgn(hwnd, region, TRUE))
+    // The size change has the whole window repainted already.
+    if (SetWindowRgn(hwnd, region, FALSE))
         windowRegion = region;
     else
         DeleteObject(region);

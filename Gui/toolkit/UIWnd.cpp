@@ -385,7 +385,7 @@ void UIWnd::PaintDirect(DrawContext* context)
 
 BOOL UIWnd::Move(int x, int y, int width, int height, int repaint)
 {
-    // MoveWindow takes the outer size: the client size would shrink a framed window.
+    // The outer size: the client size would shrink a framed window.
     if (width == -1 && height == -1 && repaint == -1) {
         RECT outer;
         GetWindowRect(&outer);
@@ -393,7 +393,10 @@ BOOL UIWnd::Move(int x, int y, int width, int height, int repaint)
         height = outer.bottom - outer.top;
         repaint = 1;
     }
-    return MoveWindow(hwnd, x, y, width, height, repaint);
+    // The erase waits for the paint: left to the move, the system would erase
+    // the parent's whole tree again at every move of a layout.
+    const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | SWP_DEFERERASE | (repaint ? 0 : SWP_NOREDRAW);
+    return SetWindowPos(hwnd, nullptr, x, y, width, height, flags);
 }
 
 BOOL UIWnd::Invalidate(const RECT* rect, int erase)

@@ -4,6 +4,7 @@
 #include "BoundedFormat.h"
 #include "CanvasChannel.h"
 #include "CanvasView.h"
+#include "ChildWindowMoves.h"
 #include "DataFolders.h"
 #include "EditPageHost.h"
 #include "FileFunctions.h"
@@ -101,10 +102,10 @@ const char* const BarBackground[] = {"app_tbar_left.bmp", "app_tbar_mid.bmp", "a
 const char* const PageBarBackground[] = {"panel_bar_left.bmp", "panel_bar_mid.bmp", "panel_bar_right.bmp"};
 const char* const PageBarSeparator = "panel_bar_separator.bmp";
 
-void Place(UIWnd* window, const ChildPlacement& place)
+void Place(ChildWindowMoves& moves, const UIWnd* window, const ChildPlacement& place)
 {
-    if (window && window->hwnd)
-        window->Move(place.x, place.y, place.width, place.height, 1);
+    if (window)
+        moves.Move(window->hwnd, place.x, place.y, place.width, place.height);
 }
 
 MainFrameMetrics ThemeFrameMetrics()
@@ -251,13 +252,14 @@ LRESULT UIVantorelApp::OnSize(WindowMessage* msg)
     RECT client{};
     if (GetClientRect(&client)) {
         const MainFrameLayout layout = LayoutMainFrame(client, ThemeFrameMetrics());
-        Place(menuBar.get(), layout.menuBar);
+        ChildWindowMoves moves;
+        Place(moves, menuBar.get(), layout.menuBar);
         for (auto& bar : toolBars)
-            Place(bar.get(), layout.toolBar);
-        Place(pageBar.get(), layout.pageBar);
-        Place(infoBar.get(), layout.infoBar);
+            Place(moves, bar.get(), layout.toolBar);
+        Place(moves, pageBar.get(), layout.pageBar);
+        Place(moves, infoBar.get(), layout.infoBar);
         for (auto& page : pages)
-            Place(page.get(), layout.page);
+            Place(moves, page.get(), layout.page);
     }
     return UIWindowApp::OnSize(msg);
 }

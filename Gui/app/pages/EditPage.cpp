@@ -2,6 +2,7 @@
 
 #include "CanvasChannel.h"
 #include "CanvasWorkspace.h"
+#include "ChildWindowMoves.h"
 #include "DisplayDC.h"
 #include "DrawContext.h"
 #include "GdiUtilities.h"
@@ -26,9 +27,9 @@ void ReadSavedWidth(const IniStore& settings, const char* key, int* width)
         *width = value;
 }
 
-void MoveTo(UIWnd& window, const ChildPlacement& place)
+void MoveTo(ChildWindowMoves& moves, const UIWnd& window, const ChildPlacement& place)
 {
-    window.Move(place.x, place.y, place.width, place.height, 1);
+    moves.Move(window.hwnd, place.x, place.y, place.width, place.height);
 }
 
 } // namespace
@@ -108,9 +109,12 @@ LRESULT EditPage::OnSize(WindowMessage*)
         return 0;
     FitSideBarWidths(client.right - client.left, &settingsWidth, &libraryWidth);
     const EditPageColumns columns = LayOutEditPage(client, settingsWidth, libraryWidth);
-    MoveTo(*settingsSideBar, columns.settings);
-    MoveTo(*librarySideBar, columns.library);
-    MoveTo(*workspace, columns.workspace);
+    {
+        ChildWindowMoves moves;
+        MoveTo(moves, *settingsSideBar, columns.settings);
+        MoveTo(moves, *librarySideBar, columns.library);
+        MoveTo(moves, *workspace, columns.workspace);
+    }
     laidOutSettingsWidth = settingsWidth;
     laidOutLibraryWidth = libraryWidth;
     return 0;

@@ -3,6 +3,7 @@
 #include "CanvasChannel.h"
 #include "CanvasShell.h"
 #include "CanvasView.h"
+#include "ChildWindowMoves.h"
 #include "DrawContext.h"
 #include "FullScreenMode.h"
 #include "GdiUtilities.h"
@@ -216,15 +217,18 @@ LRESULT CanvasWorkspace::OnCommand(WindowMessage* msg)
 LRESULT CanvasWorkspace::OnSize(WindowMessage* msg)
 {
     RECT bar{};
-    if (dockToolBar->GetDockRect(&bar))
-        dockToolBar->Move(bar.left, bar.top, bar.right - bar.left, bar.bottom - bar.top, 1);
     RECT client{};
-    GetClientRect(&client);
-    if (client.right == client.left)
-        return 0;
-    const ChildPlacement shell =
-        PlaceCanvasShell(dockToolBar->GetDockSide(), client, bar.right - bar.left, bar.bottom - bar.top);
-    canvasShell->Move(shell.x, shell.y, shell.width, shell.height, 1);
+    {
+        ChildWindowMoves moves;
+        if (dockToolBar->GetDockRect(&bar))
+            moves.Move(dockToolBar->hwnd, bar.left, bar.top, bar.right - bar.left, bar.bottom - bar.top);
+        GetClientRect(&client);
+        if (client.right == client.left)
+            return 0;
+        const ChildPlacement shell =
+            PlaceCanvasShell(dockToolBar->GetDockSide(), client, bar.right - bar.left, bar.bottom - bar.top);
+        moves.Move(canvasShell->hwnd, shell.x, shell.y, shell.width, shell.height);
+    }
     if (msg)
         dockToolBar->Invalidate(nullptr, 0);
     else

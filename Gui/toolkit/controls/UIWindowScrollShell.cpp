@@ -1,5 +1,6 @@
 #include "UIWindowScrollShell.h"
 
+#include "ChildWindowMoves.h"
 #include "DrawContext.h"
 #include "ThemeResources.h"
 
@@ -90,12 +91,14 @@ void UIWindowScrollShell::Layout()
     const ShellLayout layout =
         LayoutScrollShell(area, ShellBars{vertBar != nullptr, vertShown != 0, horzBar != nullptr, horzShown != 0},
                           theme.vertScrollBarWidth, theme.horzScrollBarHeight);
-    if (vertBar)
-        MoveWindowToRect(*vertBar, layout.vertBar);
-    if (horzBar)
-        MoveWindowToRect(*horzBar, layout.horzBar);
-    if (client)
-        MoveWindowToRect(*client, layout.client);
+    ChildWindowMoves moves;
+    const auto place = [&moves](const UIWnd* window, const RECT& rect) {
+        if (window)
+            moves.Move(window->hwnd, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    };
+    place(vertBar.get(), layout.vertBar);
+    place(horzBar.get(), layout.horzBar);
+    place(client.get(), layout.client);
 }
 
 LRESULT UIWindowScrollShell::SendToParent(UINT message, WPARAM wParam, LPARAM lParam)

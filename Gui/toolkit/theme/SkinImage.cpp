@@ -46,6 +46,53 @@ std::unique_ptr<Gdiplus::Bitmap> LoadArgbBitmap(const char* path)
     return copy;
 }
 
+// A copy larger than this is not kept: its memory would outweigh the
+// draw it saves.
+constexpr long long MaxPreparedPixels = 1LL << 21;
+
+// The picture's pixels premultiplied in a top-down 32-bit DIB, as GDI's
+// AlphaBlend takes them.
+GdiBitmap PremultipliedCopy(Gdiplus::Bitmap& picture)
+{
+    const int width = static_cast<int>(picture.GetWidth());
+    const int height = static_cast<int>(picture.GetHeight());
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;  // top row first, as GDI+ gives the rows
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    GdiBitmap copy(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!copy || !bits)
+        return GdiBitmap();
+    const Gdiplus::Rect whole(0, 0, width, height);
+    Gdiplus::BitmapData data{};
+    data.Width = static_cast<UINT>(width);
+    data.Height = static_cast<UINT>(height);
+    data.Stride = width * 4;
+    data.PixelFormat = PixelFormat32bppPARGB;
+    data.Scan0 = bits;
+    // The caller's buffer receives the premultiplied pixels.
+    if (picture.LockBits(&whole, Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeUserInputBuf,
+                         PixelFormat32bppPARGB, &data) != Gdiplus::Ok)
+        return GdiBitmap();
+    picture.UnlockBits(&data);
+    GdiFlush();
+    return copy;
+}
+
+bool BlendCopy(HDC dc, HBITMAP copy, int x, int y, int width, int height)
+{
+    MemoryDC source(dc);
+    if (!source)
+        return false;
+    ObjectSelection selection(source.Get(), copy);
+    const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+    return AlphaBlend(dc, x, y, width, height, source.Get(), 0, 0, width, height, blend) != FALSE;
+}
+
 } // namespace
 
 SkinImage::SkinImage(const char* file, ColorKeyMode keyMode, COLORREF key)
@@ -62,10 +109,18 @@ SkinImage::~SkinImage() = default;
 
 void SkinImage::Clear()
 {
-    opaqueCopy_.Reset();
-    blendCopy_.Reset();
+    DropCopies();
     bitmap_.reset();
     keyColor_ = NoColor;
+}
+
+void SkinImage::DropCopies()
+{
+    opaqueCopy_.Reset();
+    blendCopy_.Reset();
+    for (PreparedCopy& copy : preparedCopies_)
+        copy = PreparedCopy();
+    whollyOpaque_ = -1;
 }
 
 int SkinImage::Load(const char* file, ColorKeyMode keyMode, COLORREF key)
@@ -106,10 +161,8 @@ int SkinImage::ChangePixels(Change change)
         }
     }
     bitmap_->UnlockBits(&data);
-    if (changed) {
-        opaqueCopy_.Reset();
-        blendCopy_.Reset();
-    }
+    if (changed)
+        DropCopies();
     return changed;
 }
 
@@ -168,28 +221,80 @@ int SkinImage::DrawTiled(HDC dc, const RECT& rect) const
 {
     if (!bitmap_ || !dc)
         return 0;
+    if (IsWhollyOpaque() && FillOpaqueTiled(dc, rect))
+        return 1;
+    if (BlendPrepared(dc, Preparation::Tiled, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top))
+        return 1;
     Gdiplus::Graphics graphics(dc);
+    return graphics.GetLastStatus() == Gdiplus::Ok && FillTiled(graphics, rect) ? 1 : 0;
+}
+
+bool SkinImage::IsWhollyOpaque() const
+{
+    if (whollyOpaque_ >= 0)
+        return whollyOpaque_ == 1;
+    const Gdiplus::Rect whole(0, 0, GetWidth(), GetHeight());
+    Gdiplus::BitmapData data{};
+    if (bitmap_->LockBits(&whole, Gdiplus::ImageLockModeRead, PixelFormat32bppARGB, &data) != Gdiplus::Ok)
+        return false;
+    whollyOpaque_ = 1;
+    for (UINT y = 0; y < data.Height && whollyOpaque_; ++y) {
+        const auto* row = reinterpret_cast<const Gdiplus::ARGB*>(static_cast<const BYTE*>(data.Scan0) + y * data.Stride);
+        for (UINT x = 0; x < data.Width && whollyOpaque_; ++x)
+            if ((row[x] & AlphaMask) != AlphaMask)
+                whollyOpaque_ = 0;
+    }
+    bitmap_->UnlockBits(&data);
+    return whollyOpaque_ == 1;
+}
+
+bool SkinImage::FillOpaqueTiled(HDC dc, const RECT& rect) const
+{
+    const GdiBitmap* copy = OpaqueCopy();
+    if (!copy)
+        return false;
+    GdiBrush pattern(CreatePatternBrush(copy->Get()));
+    if (!pattern)
+        return false;
+    // The pattern starts at the rectangle's corner; brush origins are in
+    // device units.
+    POINT origin{rect.left, rect.top};
+    LPtoDP(dc, &origin, 1);
+    POINT previous{};
+    if (!SetBrushOrgEx(dc, origin.x, origin.y, &previous))
+        return false;
+    const bool filled = FillRect(dc, &rect, pattern.Get()) != 0;
+    SetBrushOrgEx(dc, previous.x, previous.y, nullptr);
+    return filled;
+}
+
+bool SkinImage::FillTiled(Gdiplus::Graphics& graphics, const RECT& rect) const
+{
     Gdiplus::TextureBrush brush(bitmap_.get(), Gdiplus::WrapModeTile);
-    if (graphics.GetLastStatus() != Gdiplus::Ok || brush.GetLastStatus() != Gdiplus::Ok)
-        return 0;
+    if (brush.GetLastStatus() != Gdiplus::Ok)
+        return false;
     // The texture starts at the rectangle's corner, not at the DC's origin.
     brush.TranslateTransform(static_cast<Gdiplus::REAL>(rect.left), static_cast<Gdiplus::REAL>(rect.top));
     return graphics.FillRectangle(&brush, static_cast<INT>(rect.left), static_cast<INT>(rect.top),
                                   static_cast<INT>(rect.right - rect.left),
-                                  static_cast<INT>(rect.bottom - rect.top)) == Gdiplus::Ok
-               ? 1
-               : 0;
+                                  static_cast<INT>(rect.bottom - rect.top)) == Gdiplus::Ok;
 }
 
 int SkinImage::DrawBlended(HDC dc, int x, int y, int width, int height) const
 {
     // A graphics object per draw costs more than most pieces' pixels: at its
-    // own size the picture is blended by GDI from a premultiplied copy.
+    // own size the picture is blended by GDI from a premultiplied copy, at
+    // another from a copy made at that size.
     if (width == GetWidth() && height == GetHeight() && BlendAtOwnSize(dc, x, y))
         return 1;
+    if (BlendPrepared(dc, Preparation::Stretched, x, y, width, height))
+        return 1;
     Gdiplus::Graphics graphics(dc);
-    if (graphics.GetLastStatus() != Gdiplus::Ok)
-        return 0;
+    return graphics.GetLastStatus() == Gdiplus::Ok && DrawStretched(graphics, x, y, width, height) ? 1 : 0;
+}
+
+bool SkinImage::DrawStretched(Gdiplus::Graphics& graphics, int x, int y, int width, int height) const
+{
     // Interpolation near the edges samples beyond the picture: mirroring it
     // there keeps a stretched piece solid to its ends instead of fading out.
     Gdiplus::ImageAttributes attributes;
@@ -197,67 +302,85 @@ int SkinImage::DrawBlended(HDC dc, int x, int y, int width, int height) const
     const INT sourceWidth = static_cast<INT>(bitmap_->GetWidth());
     const INT sourceHeight = static_cast<INT>(bitmap_->GetHeight());
     return graphics.DrawImage(bitmap_.get(), Gdiplus::Rect(x, y, width, height), 0, 0, sourceWidth, sourceHeight,
-                              Gdiplus::UnitPixel, &attributes) == Gdiplus::Ok
-               ? 1
-               : 0;
+                              Gdiplus::UnitPixel, &attributes) == Gdiplus::Ok;
 }
 
 bool SkinImage::BlendAtOwnSize(HDC dc, int x, int y) const
 {
-    if (!blendCopy_ && !MakeBlendCopy())
-        return false;
-    MemoryDC source(dc);
-    if (!source)
-        return false;
-    ObjectSelection selection(source.Get(), blendCopy_.Get());
-    const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-    const int width = GetWidth();
-    const int height = GetHeight();
-    return AlphaBlend(dc, x, y, width, height, source.Get(), 0, 0, width, height, blend) != FALSE;
+    if (!blendCopy_)
+        blendCopy_ = PremultipliedCopy(*bitmap_);
+    return blendCopy_ && BlendCopy(dc, blendCopy_.Get(), x, y, GetWidth(), GetHeight());
 }
 
-bool SkinImage::MakeBlendCopy() const
+bool SkinImage::BlendPrepared(HDC dc, Preparation preparation, int x, int y, int width, int height) const
 {
-    const int width = GetWidth();
-    const int height = GetHeight();
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;  // top row first, as GDI+ gives the rows
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    GdiBitmap copy(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    if (!copy || !bits)
+    if (width <= 0 || height <= 0 || static_cast<long long>(width) * height > MaxPreparedPixels)
         return false;
-    const Gdiplus::Rect whole(0, 0, width, height);
-    Gdiplus::BitmapData data{};
-    data.Width = static_cast<UINT>(width);
-    data.Height = static_cast<UINT>(height);
-    data.Stride = width * 4;
-    data.PixelFormat = PixelFormat32bppPARGB;
-    data.Scan0 = bits;
-    // The caller's buffer receives the premultiplied pixels.
-    if (bitmap_->LockBits(&whole, Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeUserInputBuf,
-                          PixelFormat32bppPARGB, &data) != Gdiplus::Ok)
+    PreparedCopy* copy = FindPrepared(preparation, width, height);
+    if (!copy) {
+        // The first draw at a size only marks it: a resize meets most sizes once.
+        PreparedCopy* slot = &preparedCopies_[0];
+        for (PreparedCopy& candidate : preparedCopies_)
+            if (candidate.lastUse < slot->lastUse)
+                slot = &candidate;
+        *slot = PreparedCopy{preparation, width, height, GdiBitmap(), ++useClock_};
         return false;
-    bitmap_->UnlockBits(&data);
-    GdiFlush();
-    blendCopy_ = std::move(copy);
-    return true;
+    }
+    HBITMAP bitmap = copy->bitmap ? copy->bitmap.Get() : Prepare(*copy);
+    return bitmap && BlendCopy(dc, bitmap, x, y, width, height);
 }
 
-int SkinImage::DrawOpaque(HDC dc, int x, int y, int width, int height) const
+SkinImage::PreparedCopy* SkinImage::FindPrepared(Preparation preparation, int width, int height) const
+{
+    for (PreparedCopy& copy : preparedCopies_) {
+        if (copy.lastUse && copy.preparation == preparation && copy.width == width && copy.height == height) {
+            copy.lastUse = ++useClock_;
+            return &copy;
+        }
+    }
+    return nullptr;
+}
+
+HBITMAP SkinImage::Prepare(PreparedCopy& slot) const
+{
+    // GDI+ draws the picture as it would onto a DC, but onto transparent
+    // pixels of its own, so that blending them later gives the same result.
+    Gdiplus::Bitmap picture(slot.width, slot.height, PixelFormat32bppARGB);
+    if (picture.GetLastStatus() != Gdiplus::Ok)
+        return nullptr;
+    {
+        Gdiplus::Graphics graphics(&picture);
+        if (graphics.GetLastStatus() != Gdiplus::Ok || graphics.Clear(Gdiplus::Color(0, 0, 0, 0)) != Gdiplus::Ok ||
+            graphics.SetCompositingMode(Gdiplus::CompositingModeSourceCopy) != Gdiplus::Ok ||
+            !DrawPrepared(graphics, slot.preparation, slot.width, slot.height))
+            return nullptr;
+    }
+    slot.bitmap = PremultipliedCopy(picture);
+    return slot.bitmap.Get();
+}
+
+bool SkinImage::DrawPrepared(Gdiplus::Graphics& graphics, Preparation preparation, int width, int height) const
+{
+    return preparation == Preparation::Tiled ? FillTiled(graphics, RECT{0, 0, width, height})
+                                             : DrawStretched(graphics, 0, 0, width, height);
+}
+
+const GdiBitmap* SkinImage::OpaqueCopy() const
 {
     if (!opaqueCopy_) {
         HBITMAP converted = nullptr;
         if (bitmap_->GetHBITMAP(Gdiplus::Color(255, 0, 0, 0), &converted) != Gdiplus::Ok || !converted)
-            return 0;
+            return nullptr;
         opaqueCopy_.Reset(converted);
     }
+    return &opaqueCopy_;
+}
+
+int SkinImage::DrawOpaque(HDC dc, int x, int y, int width, int height) const
+{
+    const GdiBitmap* copy = OpaqueCopy();
     const RECT target{x, y, x + width, y + height};
-    return StretchBitmap(dc, opaqueCopy_.Get(), &target) ? 1 : 0;
+    return copy && StretchBitmap(dc, copy->Get(), &target) ? 1 : 0;
 }
 
 int SkinImage::GetWidth() const

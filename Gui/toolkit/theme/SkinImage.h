@@ -5,6 +5,7 @@
 
 #include "GdiUtilities.h"
 
+#include <array>
 #include <memory>
 
 // How a skin image is drawn.
@@ -65,6 +66,11 @@ public:
     // same pixels as a row of Draw calls at a fraction of their cost (a bar's
     // one-pixel middle piece would take a call per pixel). Blended always.
     int DrawTiled(HDC dc, const RECT& rect) const;
+    // A size drawn a second time gets a copy prepared for it, so that its
+    // repaints are one GDI blend (a resize that meets every size once makes
+    // none). At most this many sizes are remembered, the longest unused
+    // replaced.
+    static constexpr size_t PreparedCopyCount = 4;
 
     int GetWidth() const;
     int GetHeight() const;
@@ -73,14 +79,45 @@ public:
     COLORREF GetKeyColor() const { return keyColor_; }
 
 private:
+    // How a prepared copy was made from the picture.
+    enum class Preparation
+    {
+        Stretched,
+        Tiled,
+    };
+    // The picture made for one size, premultiplied, for GDI's AlphaBlend;
+    // no bitmap while the size was drawn once only.
+    struct PreparedCopy
+    {
+        Preparation preparation = Preparation::Stretched;
+        int width = 0;
+        int height = 0;
+        GdiBitmap bitmap;
+        unsigned lastUse = 0;
+    };
+
     void Clear();
+    void DropCopies();
     // Calls change(pixel) for every pixel (32-bit ARGB) and writes the
     // changed ones back; 1 when any changed.
     template <typename Change>
     int ChangePixels(Change change);
     int DrawBlended(HDC dc, int x, int y, int width, int height) const;
     bool BlendAtOwnSize(HDC dc, int x, int y) const;
-    bool MakeBlendCopy() const;
+    // Blends the copy prepared for the size, making it first when there is
+    // none; false when it cannot be made (the caller then draws through GDI+).
+    bool BlendPrepared(HDC dc, Preparation preparation, int x, int y, int width, int height) const;
+    PreparedCopy* FindPrepared(Preparation preparation, int width, int height) const;
+    HBITMAP Prepare(PreparedCopy& slot) const;
+    // Draws the picture at the size onto graphics from its origin, as a
+    // draw of that preparation would onto a DC.
+    bool DrawPrepared(Gdiplus::Graphics& graphics, Preparation preparation, int width, int height) const;
+    bool DrawStretched(Gdiplus::Graphics& graphics, int x, int y, int width, int height) const;
+    bool FillTiled(Gdiplus::Graphics& graphics, const RECT& rect) const;
+    // A picture without transparent pixels tiles through GDI at any size.
+    bool FillOpaqueTiled(HDC dc, const RECT& rect) const;
+    bool IsWhollyOpaque() const;
+    const GdiBitmap* OpaqueCopy() const;
     int DrawOpaque(HDC dc, int x, int y, int width, int height) const;
 
     std::unique_ptr<Gdiplus::Bitmap> bitmap_;
@@ -91,6 +128,12 @@ private:
     // The picture premultiplied, for blending at its own size through GDI,
     // made at the first such draw; let go whenever the pixels change.
     mutable GdiBitmap blendCopy_;
+    // Copies for stretched and tiled draws at the sizes drawn lately; let go
+    // whenever the pixels change.
+    mutable std::array<PreparedCopy, PreparedCopyCount> preparedCopies_;
+    mutable unsigned useClock_ = 0;
+    // -1 until known, then whether every pixel has full alpha.
+    mutable int whollyOpaque_ = -1;
     COLORREF keyColor_ = NoColor;
     SkinDrawMode drawMode_ = SkinDrawMode::Blend;
 };

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -39,6 +41,44 @@ bool Near(COLORREF expected, COLORREF actual, int tolerance)
     return std::abs(GetRValue(expected) - GetRValue(actual)) <= tolerance &&
            std::abs(GetGValue(expected) - GetGValue(actual)) <= tolerance &&
            std::abs(GetBValue(expected) - GetBValue(actual)) <= tolerance;
+}
+
+std::vector<COLORREF> PixelsOf(const PixelCanvas& canvas, int width, int height)
+{
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            pixels.push_back(canvas.At(x, y));
+    return pixels;
+}
+
+// A picture of the theme folder drawn by GDI+ straight onto the DC, the key
+// colour transparent: what a skin piece stretched over the rectangle has
+// always looked like.
+bool DrawThroughGdiplus(const std::string& path, COLORREF key, HDC dc, const RECT& target)
+{
+    std::wstring widePath(path.begin(), path.end());
+    Gdiplus::Bitmap file(widePath.c_str());
+    std::unique_ptr<Gdiplus::Bitmap> picture(
+        file.Clone(0, 0, static_cast<INT>(file.GetWidth()), static_cast<INT>(file.GetHeight()), PixelFormat32bppARGB));
+    if (!picture)
+        return false;
+    for (UINT y = 0; y < picture->GetHeight(); ++y) {
+        for (UINT x = 0; x < picture->GetWidth(); ++x) {
+            Gdiplus::Color pixel;
+            picture->GetPixel(static_cast<INT>(x), static_cast<INT>(y), &pixel);
+            if (pixel.ToCOLORREF() == key)
+                picture->SetPixel(static_cast<INT>(x), static_cast<INT>(y), Gdiplus::Color(0, 0, 0, 0));
+        }
+    }
+    Gdiplus::Graphics graphics(dc);
+    Gdiplus::ImageAttributes attributes;
+    attributes.SetWrapMode(Gdiplus::WrapModeTileFlipXY);
+    return graphics.DrawImage(picture.get(),
+                              Gdiplus::Rect(target.left, target.top, target.right - target.left,
+                                            target.bottom - target.top),
+                              0, 0, static_cast<INT>(picture->GetWidth()), static_cast<INT>(picture->GetHeight()),
+                              Gdiplus::UnitPixel, &attributes) == Gdiplus::Ok;
 }
 
 } // namespace
@@ -258,4 +298,86 @@ TEST_F(SkinImageTest, AnIconPairDrawsAFadedGreyCopyWhenDisabled)
     IconPair empty;
     EXPECT_EQ(0, empty.Draw(canvas.Get(), 1, 0, 0));
     EXPECT_EQ(0, empty.GetHeight());
+}
+
+TEST_F(SkinImageTest, RepaintsAtSizesDrawnBeforeLookAsTheFirstDrawsDid)
+{
+    // Colours meeting a keyed pixel blend into partly transparent edges when
+    // stretched: the hardest pixels for a copy kept from an earlier draw.
+    ASSERT_TRUE(fixture.WriteBitmap("patch.bmp", 3, 2, {Red, Key, Blue, White, Green, Key}));
+    const COLORREF Back = RGB(40, 80, 120);
+    constexpr int Side = 24;
+    struct Case
+    {
+        bool tiled;
+        RECT target;
+    };
+    // More sizes than the image keeps copies of, then the first ones again.
+    const Case sizes[] = {
+        {false, {1, 2, 21, 9}},  {false, {0, 0, 7, 23}}, {true, {2, 1, 22, 9}},   {false, {3, 3, 13, 13}},
+        {false, {0, 0, 24, 2}},  {true, {0, 0, 7, 23}},  {false, {1, 2, 21, 9}},  {false, {5, 5, 12, 28}},
+        {false, {0, 0, 7, 23}},  {true, {2, 1, 22, 9}},  {false, {3, 3, 13, 13}},
+    };
+    SkinImage patch("patch.bmp", ColorKeyMode::ThemeKey, 0);
+    PixelCanvas canvas(Side, Side, Back);
+    PixelCanvas fresh(Side, Side, Back);
+    PixelCanvas direct(Side, Side, Back);
+    for (const Case& c : sizes) {
+        canvas.Fill(Back);
+        ASSERT_EQ(1, c.tiled ? patch.DrawTiled(canvas.Get(), c.target) : patch.DrawInRect(canvas.Get(), &c.target));
+        fresh.Fill(Back);
+        SkinImage firstDraw("patch.bmp", ColorKeyMode::ThemeKey, 0);
+        ASSERT_EQ(1, c.tiled ? firstDraw.DrawTiled(fresh.Get(), c.target)
+                             : firstDraw.DrawInRect(fresh.Get(), &c.target));
+        const std::string size = std::to_string(c.target.right - c.target.left) + "x" +
+                                 std::to_string(c.target.bottom - c.target.top) + (c.tiled ? " tiled" : "");
+        EXPECT_EQ(PixelsOf(fresh, Side, Side), PixelsOf(canvas, Side, Side)) << size;
+        if (!c.tiled) {
+            direct.Fill(Back);
+            ASSERT_TRUE(DrawThroughGdiplus(fixture.ThemeFolder() + "patch.bmp", Key, direct.Get(), c.target));
+            EXPECT_EQ(PixelsOf(direct, Side, Side), PixelsOf(canvas, Side, Side)) << size << " against GDI+";
+        }
+    }
+    // Changed pixels are never drawn from a copy of the old ones.
+    ASSERT_EQ(1, patch.MakeGrayscale());
+    SkinImage grey("patch.bmp", ColorKeyMode::ThemeKey, 0);
+    ASSERT_EQ(1, grey.MakeGrayscale());
+    const RECT target = sizes[0].target;
+    canvas.Fill(Back);
+    ASSERT_EQ(1, patch.DrawInRect(canvas.Get(), &target));
+    fresh.Fill(Back);
+    ASSERT_EQ(1, grey.DrawInRect(fresh.Get(), &target));
+    EXPECT_EQ(PixelsOf(fresh, Side, Side), PixelsOf(canvas, Side, Side)) << "after a change of pixels";
+}
+
+TEST_F(SkinImageTest, APieceWithoutTransparencyTilesFromTheRectanglesCornerWhereverTheOriginIs)
+{
+    ASSERT_TRUE(fixture.WriteBitmap("checks.bmp", 2, 2, {Red, Blue, Green, White}));
+    const COLORREF expected[2][2] = {{Red, Blue}, {Green, White}};
+    struct Case
+    {
+        SkinDrawMode mode;
+        POINT viewportOrigin;
+    };
+    const Case cases[] = {
+        {SkinDrawMode::Opaque, {0, 0}},
+        {SkinDrawMode::Opaque, {3, 2}},
+        {SkinDrawMode::Blend, {0, 0}},
+        {SkinDrawMode::Blend, {-1, 4}},
+    };
+    const RECT area{3, 1, 8, 6};
+    for (const Case& c : cases) {
+        SkinImage checks(c.mode, "checks.bmp", ColorKeyMode::ThemeKey, 0);
+        PixelCanvas canvas(12, 12, Black);
+        SetViewportOrgEx(canvas.Get(), c.viewportOrigin.x, c.viewportOrigin.y, nullptr);
+        ASSERT_EQ(1, checks.DrawTiled(canvas.Get(), area));
+        for (int y = area.top; y < area.bottom; ++y) {
+            for (int x = area.left; x < area.right; ++x) {
+                EXPECT_EQ(expected[(y - area.top) % 2][(x - area.left) % 2],
+                          canvas.At(x + c.viewportOrigin.x, y + c.viewportOrigin.y))
+                    << x << "," << y << " origin " << c.viewportOrigin.x << "," << c.viewportOrigin.y;
+            }
+        }
+        EXPECT_EQ((area.right - area.left) * (area.bottom - area.top), canvas.CountAllBut(Black));
+    }
 }

@@ -1,0 +1,31 @@
+#pragma once
+#include <windows.h>
+
+#include <vector>
+
+// Moves a window's children in one batch: the system places them all at the
+// end, so that the parent's layout costs one pass instead of one per child.
+// A child already in its place is left as it is; a child whose size changes
+// is repainted whole anyway, so its old pixels are not copied along.
+class ChildWindowMoves
+{
+public:
+    ChildWindowMoves() = default;
+    // Carries the moves out.
+    ~ChildWindowMoves();
+    ChildWindowMoves(const ChildWindowMoves&) = delete;
+    ChildWindowMoves& operator=(const ChildWindowMoves&) = delete;
+
+    // Places the child at x, y of its parent's client area with that outer
+    // size once the batch ends.
+    void Move(HWND child, int x, int y, int width, int height);
+
+private:
+    struct Pending
+    {
+        HWND child;
+        RECT place;
+        UINT flags;
+    };
+    std::vector<Pending> moves_;
+};
