@@ -1,11 +1,14 @@
 #include "PageControls.h"
 
 #include "CommandButton.h"
+#include "ScrollImageSet.h"
 #include "StringIds.h"
+#include "ThemeImage.h"
 #include "UIStatic.h"
 #include "UIWindowCheckBox.h"
 #include "UIWindowComboButton.h"
 #include "UIWindowScaleBarPlus.h"
+#include "UIWindowScrollShell.h"
 
 namespace PageControls {
 
@@ -39,6 +42,23 @@ std::unique_ptr<UIWindowComboButton> MakeChoiceButton(int id, int captionId)
     if (captionId == 0)
         return std::make_unique<UIWindowComboButton>(id, "", nullptr, Face, FontHeight, FontWeight);
     return std::make_unique<UIWindowComboButton>(id, captionId, nullptr, Face, FontHeight, FontWeight);
+}
+
+void UseAlternateVertBar(UIWindowScrollShell& list)
+{
+    // The entries of a vertical image set: the track's top, middle and
+    // bottom, then the up and down arrows normal and hovered.
+    enum Entry { TrackTop = 3, TrackMiddle, TrackBottom, Up, Down, HoverUp, HoverDown };
+    ScrollImageSet images{};
+    InitVertScrollImageSet(&images);
+    images.images[TrackTop] = ThemeImage::SliderBackTopV2;
+    images.images[TrackMiddle] = ThemeImage::SliderBackMidV2;
+    images.images[TrackBottom] = ThemeImage::SliderBackBottomV2;
+    images.images[Up] = ThemeImage::SpinUpV12;
+    images.images[Down] = ThemeImage::SpinDownV22;
+    images.images[HoverUp] = ThemeImage::SpinUpV22;
+    images.images[HoverDown] = ThemeImage::SpinDownV22;
+    list.SetVertBarImages(&images);
 }
 
 } // namespace PageControls

@@ -8,6 +8,7 @@ class UIStatic;
 class UIWindowCheckBox;
 class UIWindowComboButton;
 class UIWindowScaleBarPlus;
+class UIWindowScrollShell;
 
 // The controls of the settings pages in their common styles: white text in
 // "Small Fonts" that turns grey when disabled, grey number fields beside the
@@ -34,5 +35,8 @@ std::unique_ptr<CommandButton> MakeResetButton(int id);
 // A choice button with a string-table caption; 0 leaves it without one
 // until the page sets it.
 std::unique_ptr<UIWindowComboButton> MakeChoiceButton(int id, int captionId);
+// Dresses a list's vertical bar in the pages' lighter track and arrows (the
+// thumb keeps its look); the lists of the Plug-ins and Layers pages use it.
+void UseAlternateVertBar(UIWindowScrollShell& list);
 
 } // namespace PageControls
