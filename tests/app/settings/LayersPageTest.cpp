@@ -347,6 +347,14 @@ TEST_F(LayersPageTest, ARowShowsItsObjectsStateAndHoverLeavesItAlone)
     EXPECT_EQ(canvas.At(Width - 10, Height / 2), Back);
     EXPECT_EQ(lockPixels(), 0) << "a hidden object offers no lock";
 
+    // Two ampersands stay two: a name is no menu text.
+    const auto nameInkRight = [&](const char* name) {
+        canvas.Fill(Back);
+        Page().Rows().DrawRow(&context, row, name, false, false, false);
+        return canvas.BoundsOfAllBut(Back).right;
+    };
+    EXPECT_GT(nameInkRight("&&"), nameInkRight("&"));
+
     canvas.Fill(Back);
     Select(0);
     for (ListItemState state : {ListItemState::Hover, ListItemState::Unhover})

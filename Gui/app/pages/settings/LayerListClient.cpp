@@ -134,5 +134,6 @@ void LayerListClient::DrawRow(DrawContext* context, const RECT& rect, const char
     }
     RECT text = nameBox;
     text.left += NameTextInset;
-    DrawControlText(dc, GetFont(), name, text, DT_SINGLELINE | DT_VCENTER, NameText);
+    // A name is shown as it is: an ampersand in it is no mnemonic.
+    DrawControlText(dc, GetFont(), name, text, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX, NameText);
 }
