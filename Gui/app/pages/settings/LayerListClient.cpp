@@ -19,7 +19,6 @@ constexpr int ExtraRowHeight = 4;
 constexpr COLORREF SelectedFill = RGB(118, 169, 238);
 constexpr COLORREF SelectedNameFrame = RGB(22, 81, 160);
 constexpr COLORREF BoxFrame = RGB(0, 0, 0);
-constexpr COLORREF ColumnLine = RGB(103, 103, 103);
 constexpr COLORREF NameText = RGB(0, 0, 0);
 
 // The selection box: a square centred in its column, 10 pixels wide.
@@ -44,16 +43,10 @@ void DrawCentred(HDC dc, int image, int sizeImage, int x, int y)
     ControlSkin::DrawPiece(dc, image, x - size.cx / 2, y - size.cy / 2);
 }
 
-void DrawColumnLines(DrawContext* context, const RECT& rect)
-{
-    for (const int column : {LayerColumns::Hidden, LayerColumns::Locked, LayerColumns::Name})
-        context->Line(rect.left + column, rect.top, rect.left + column, rect.bottom, ColumnLine);
-}
-
 } // namespace
 
 LayerListClient::LayerListClient()
-    : UIWindowListBoxStringClient(ListBoxFlags::VertScrollBar | ListBoxFlags::Strings, Face, FontWeight, FontHeight)
+    : UIWindowListBoxStringClient(Flags, Face, FontWeight, FontHeight)
 {
     SetItemSize(GetItemWidth(), GetItemHeight() + ExtraRowHeight);
 }
@@ -91,6 +84,12 @@ bool LayerListClient::OnItemMouse(DrawContext*, int index, int x, int y, ListIte
     if (canvasView)
         canvasView->LayerCommand(LayerCodeAt(point.x - row.left), index);
     return false;
+}
+
+void LayerListClient::DrawColumnLines(DrawContext* context, const RECT& rect)
+{
+    for (const int column : {LayerColumns::Hidden, LayerColumns::Locked, LayerColumns::Name})
+        context->Line(rect.left + column, rect.top, rect.left + column, rect.bottom, LayerColumns::LineColor);
 }
 
 bool LayerListClient::GetLayerInfo(int index, LayerInfo* info) const

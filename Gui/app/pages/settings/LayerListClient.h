@@ -10,6 +10,8 @@
 class LayerListClient : public UIWindowListBoxStringClient
 {
 public:
+    static constexpr int Flags = ListBoxFlags::VertScrollBar | ListBoxFlags::Strings;
+
     LayerListClient();
     ~LayerListClient() override;
 
@@ -27,4 +29,6 @@ public:
     // False when the index is not an object of the document.
     bool GetLayerInfo(int index, LayerInfo* info) const;
     void DrawRow(DrawContext* context, const RECT& rect, const char* name, bool selected, bool locked, bool hidden);
+    // The lines between the columns of a row or of the page's header band.
+    static void DrawColumnLines(DrawContext* context, const RECT& rect);
 };

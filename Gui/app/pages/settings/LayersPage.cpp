@@ -12,13 +12,13 @@
 
 namespace {
 
-constexpr int HeaderCheckIds[3] = {LayersHeader::SelectAllId, LayersHeader::HideAllId, LayersHeader::LockAllId};
+constexpr int HeaderCheckIds[LayersHeader::Count] = {LayersHeader::SelectAllId, LayersHeader::HideAllId,
+                                                     LayersHeader::LockAllId};
 
 // The header band over the list's state columns, with its check boxes.
 constexpr int HeaderTop = 20;
 constexpr int HeaderBottom = 40;
 constexpr COLORREF HeaderFill = RGB(128, 128, 128);
-constexpr COLORREF LineColor = RGB(103, 103, 103);
 constexpr int CheckInset = 5;
 // Under the list, which ends at a line this far above the page's bottom:
 // the buttons, their tops this far above it.
@@ -26,7 +26,7 @@ constexpr int FooterHeight = 50;
 constexpr int ButtonBottomMargin = 37;
 constexpr int ButtonWidth = 32;
 // The buttons' left edges from the page's middle.
-constexpr int ButtonOffsets[3] = {-51, -16, 19};
+constexpr int ButtonOffsets[LayerButtonCount] = {-51, -16, 19};
 
 // The placeholder string of a row: rows are drawn from their objects.
 constexpr const char* RowPlaceholder = " ";
@@ -51,12 +51,11 @@ LayersPage::LayersPage(UIWnd* owner) : UIWindowSideBarClient(owner)
 {
     auto client = std::make_unique<LayerListClient>();
     rows = client.get();
-    list = std::make_unique<UIWindowListBox>(ListId, std::move(client),
-                                             ListBoxFlags::VertScrollBar | ListBoxFlags::Strings);
+    list = std::make_unique<UIWindowListBox>(ListId, std::move(client), LayerListClient::Flags);
     list->drawFrame = 0;
     for (int i = 0; i < LayerButtonCount; ++i)
         buttons[i] = std::make_unique<CommandButton>(LayerButtons[i].id, 0, LayerButtons[i].icon, nullptr, -1, -1);
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < LayersHeader::Count; ++i)
         headerChecks[i] = PageControls::MakeCheckBox(HeaderCheckIds[i], 0);
 }
 
@@ -110,11 +109,11 @@ void LayersPage::OnPaint(DrawContext* context)
     RECT client{};
     GetClientRect(&client);
     const int width = client.right;
-    context->FillRectCoords(0, HeaderTop, width, HeaderBottom, HeaderFill);
-    for (const int column : {LayerColumns::Hidden, LayerColumns::Locked, LayerColumns::Name})
-        context->Line(column, HeaderTop, column, HeaderBottom, LineColor);
+    const RECT header{0, HeaderTop, width, HeaderBottom};
+    context->FillRect(&header, HeaderFill);
+    LayerListClient::DrawColumnLines(context, header);
     for (const int y : {HeaderTop, HeaderBottom - 1, static_cast<int>(client.bottom) - FooterHeight})
-        context->Line(0, y, width, y, LineColor);
+        context->Line(0, y, width, y, LayerColumns::LineColor);
     // After the page's background, which would cover it otherwise.
     list->InvalidateAll(1, 1);
 }
@@ -127,7 +126,7 @@ LRESULT LayersPage::OnSize(WindowMessage* msg)
     const int height = client.bottom;
     // The page places its controls where they are: it never scrolls.
     list->Move(0, HeaderBottom, width, height - HeaderBottom - FooterHeight, 1);
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < LayersHeader::Count; ++i)
         headerChecks[i]->Move(CheckInset + i * LayerColumns::Width, HeaderTop, theme.checkBoxHeight,
                               theme.checkBoxHeight, 1);
     for (int i = 0; i < LayerButtonCount; ++i)

@@ -1,4 +1,5 @@
 #pragma once
+#include "LayersPageRules.h"
 #include "UIWindowSideBarClient.h"
 
 #include <memory>
@@ -42,6 +43,6 @@ private:
 
     std::unique_ptr<UIWindowListBox> list;
     LayerListClient* rows = nullptr;
-    std::unique_ptr<CommandButton> buttons[3];
-    std::unique_ptr<UIWindowCheckBox> headerChecks[3];
+    std::unique_ptr<CommandButton> buttons[LayerButtonCount];
+    std::unique_ptr<UIWindowCheckBox> headerChecks[LayersHeader::Count];
 };

@@ -1,4 +1,6 @@
 #pragma once
+#include <windows.h>
+
 #include <cstdint>
 
 #include "CanvasChannel.h"
@@ -11,6 +13,8 @@ constexpr int Width = 22;
 constexpr int Hidden = Width;
 constexpr int Locked = 2 * Width;
 constexpr int Name = 3 * Width;
+// The lines between the columns, down the list and across its header.
+constexpr COLORREF LineColor = RGB(103, 103, 103);
 } // namespace LayerColumns
 
 // The layer action of a press x pixels right of a row's left edge: the
@@ -30,6 +34,7 @@ namespace LayersHeader {
 constexpr int SelectAllId = 1920;
 constexpr int HideAllId = 1921;
 constexpr int LockAllId = 1922;
+constexpr int Count = 3;
 } // namespace LayersHeader
 
 // The request of a header check box that is now `checked`; false for
