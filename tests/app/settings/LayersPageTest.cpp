@@ -174,6 +174,35 @@ protected:
     }
 };
 
+TEST_F(LayersPageTest, ControlsSitAboveAndBelowTheListWhateverThePageSize)
+{
+    RECT client{};
+    Page().GetClientRect(&client);
+    const int w = client.right;
+    const int h = client.bottom;
+    ASSERT_GT(h, 120);
+    const struct
+    {
+        int id;
+        RECT place;
+    } cases[] = {
+        {LayersPage::ListId, {0, 40, w, h - 50}},
+        {1920, {5, 20, 25, 40}},
+        {1921, {27, 20, 47, 40}},
+        {1922, {49, 20, 69, 40}},
+        {1917, {w / 2 - 51, h - 37, w / 2 - 19, h - 10}},
+        {1918, {w / 2 - 16, h - 37, w / 2 + 16, h - 10}},
+        {1919, {w / 2 + 19, h - 37, w / 2 + 51, h - 10}},
+    };
+    for (const auto& c : cases) {
+        RECT place{};
+        Control(c.id).GetWindowRect(&place);
+        MapWindowPoints(nullptr, Page().hwnd, reinterpret_cast<POINT*>(&place), 2);
+        EXPECT_TRUE(EqualRect(&place, &c.place) != 0)
+            << c.id << ": " << place.left << "," << place.top << "," << place.right << "," << place.bottom;
+    }
+}
+
 TEST_F(LayersPageTest, AnEmptyDocumentListsNothingAndOffersNothing)
 {
     ResetDocument();

@@ -73,10 +73,10 @@ void LayerListClient::DrawItem(DrawContext* context, const RECT* rect, int index
     DrawRow(context, *rect, info.name, info.selected, info.locked, info.hidden);
 }
 
-bool LayerListClient::OnItemMouse(DrawContext*, int index, int x, int y, ListItemMouse action)
+bool LayerListClient::OnItemMouse(DrawContext* context, int index, int x, int y, ListItemMouse action)
 {
     if (action != ListItemMouse::Press)
-        return UIWindowListBoxStringClient::OnItemMouse(nullptr, index, x, y, action);
+        return UIWindowListBoxStringClient::OnItemMouse(context, index, x, y, action);
     POINT point{x, y};
     RECT row{};
     if (!::ScreenToClient(hwnd, &point) || !GetItemRect(index, &row))
