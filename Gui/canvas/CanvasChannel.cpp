@@ -71,6 +71,14 @@ int32_t SyncCommandState()
     return 1;
 }
 
+bool IsEditCommandEnabled(CommandId command)
+{
+    // The flags start with the edit commands, in the order of their numbers.
+    const int32_t index = static_cast<int32_t>(command) - static_cast<int32_t>(CommandId::Undo);
+    const int32_t editCount = static_cast<int32_t>(CommandId::Ungroup) - static_cast<int32_t>(CommandId::Undo) + 1;
+    return index >= 0 && index < editCount && commandState.flags[index] != 0;
+}
+
 void LoadCanvasViewOptions()
 {
     const IniStore settings(IniStoreKind::Settings);

@@ -89,6 +89,8 @@ int32_t NotifySettingsBar(CanvasCommand code, LPARAM value);
 // flags differ from those last published (or were never published), passes
 // them on to the edit tool bar; 1 when it did.
 int32_t SyncCommandState();
+// Whether commandState enables the edit command (Undo to Ungroup).
+bool IsEditCommandEnabled(CommandId command);
 
 // The canvas view options kept in the settings file: reads them (a missing
 // key keeps the value) and writes them back at once.

@@ -175,12 +175,6 @@ const ContextMenuItem ContextMenuItems[] = {
     {IDS_MENU_REDO, CommandId::Redo},
 };
 
-// The command's place among the CommandState flags.
-int32_t FlagIndex(CommandId command)
-{
-    return static_cast<int32_t>(command) - static_cast<int32_t>(CommandId::Undo);
-}
-
 } // namespace
 
 int32_t CanvasView::ExecuteCommand(CommandId command)
@@ -281,7 +275,7 @@ void CanvasView::ShowContextMenu()
         } else {
             char text[256];
             LoadResString(item.text, text, sizeof(text));
-            const UINT state = commandState.flags[FlagIndex(item.command)] ? MF_ENABLED : MF_GRAYED;
+            const UINT state = IsEditCommandEnabled(item.command) ? MF_ENABLED : MF_GRAYED;
             appended = menu.AppendItem(MF_STRING | state, static_cast<UINT>(item.command), text);
         }
         if (appended < 0)
