@@ -9,6 +9,8 @@
 #                          build the 64-bit target and run one test suite,
 #                          optionally only the tests the gtest FILTER names
 #   ./build.sh vtldoc ARGS build and run the document tool (Linux paths work)
+#   ./build.sh screenshots take the README's pictures of the running editor
+#                          into docs/
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")" && pwd)
@@ -151,6 +153,21 @@ case "$command" in
     prepare_wine
     "$root/bench/run" "$build/x86_64"
     ;;
+  screenshots)
+    install_missing "${packages[@]}"
+    configure_and_build x86_64 -DVANTOREL_RUN_TESTS=ON \
+      -DCMAKE_CROSSCOMPILING_EMULATOR="$root/tools/wine-run"
+    trap stop_wine_and_display EXIT
+    start_display
+    prepare_wine
+    mkdir -p "$root/docs"
+    # The pictures come from a journey through the editor that only runs on request.
+    VANTOREL_PROGRAM_DIR="$(winepath_of "$build/x86_64/Vantorel")" \
+      VANTOREL_SCREENSHOTS="$(winepath_of "$root/docs")" \
+      "$root/tools/wine-run" "$build/x86_64/tests/journey_tests.exe" --gtest_color=no \
+      --gtest_also_run_disabled_tests --gtest_filter='*Screenshots*'
+    /usr/bin/python3 -B "$root/tools/shrink-screenshots" "$root"/docs/*.png
+    ;;
   vtldoc)
     install_missing "${packages[@]}"
     configure_and_build x86_64 -DVANTOREL_RUN_TESTS=ON \
@@ -172,7 +189,7 @@ case "$command" in
     exec "$root/tools/wine-run" "$build/x86_64/vtldoc.exe" "${args[@]}"
     ;;
   *)
-    echo "usage: $0 run [args] | test | check SUITE [FILTER] | bench | build | vtldoc ARGS" >&2
+    echo "usage: $0 run [args] | test | check SUITE [FILTER] | bench | build | screenshots | vtldoc ARGS" >&2
     exit 2
     ;;
 esac

@@ -16,6 +16,7 @@ public:
     StartedProgram& operator=(const StartedProgram&) = delete;
 
     bool IsStarted() const { return process_.hProcess != nullptr; }
+    DWORD ProcessId() const { return process_.dwProcessId; }
 
     // The program's first visible top-level window of the class; null when
     // the program ends first or shows none within half a minute.

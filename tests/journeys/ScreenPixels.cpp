@@ -1,0 +1,102 @@
+#include "ScreenPixels.h"
+
+#include "DataFolders.h"
+
+#include <gdiplus.h>
+
+#include <algorithm>
+
+ScreenPixels::ScreenPixels(const RECT& screenArea) : area_(screenArea)
+{
+    const int width = screenArea.right - screenArea.left;
+    const int height = screenArea.bottom - screenArea.top;
+    if (width <= 0 || height <= 0)
+        return;
+    const HDC screen = GetDC(nullptr);
+    if (!screen)
+        return;
+    const HDC memory = CreateCompatibleDC(screen);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    const HBITMAP bitmap = memory ? CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0) : nullptr;
+    if (bitmap) {
+        const HGDIOBJ previous = SelectObject(memory, bitmap);
+        if (BitBlt(memory, 0, 0, width, height, screen, screenArea.left, screenArea.top, SRCCOPY)) {
+            GdiFlush();
+            const auto* first = static_cast<const std::uint32_t*>(bits);
+            pixels_.assign(first, first + static_cast<size_t>(width) * height);
+            width_ = width;
+            height_ = height;
+        }
+        SelectObject(memory, previous);
+        DeleteObject(bitmap);
+    }
+    if (memory)
+        DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+}
+
+long ScreenPixels::At(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= width_ || y >= height_)
+        return -1;
+    return static_cast<long>(pixels_[static_cast<size_t>(y) * width_ + x] & 0xFFFFFF);
+}
+
+RECT ScreenPixels::BoundsOf(long color) const
+{
+    RECT bounds{width_, height_, 0, 0};
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            if (At(x, y) != color)
+                continue;
+            bounds.left = std::min<LONG>(bounds.left, x);
+            bounds.top = std::min<LONG>(bounds.top, y);
+            bounds.right = std::max<LONG>(bounds.right, x + 1);
+            bounds.bottom = std::max<LONG>(bounds.bottom, y + 1);
+        }
+    }
+    if (bounds.right <= bounds.left)
+        return RECT{};
+    OffsetRect(&bounds, area_.left, area_.top);
+    return bounds;
+}
+
+int ScreenPixels::CountColors(int limit) const
+{
+    std::vector<std::uint32_t> seen;
+    for (const std::uint32_t pixel : pixels_) {
+        const std::uint32_t color = pixel & 0xFFFFFF;
+        if (std::find(seen.begin(), seen.end(), color) != seen.end())
+            continue;
+        seen.push_back(color);
+        if (static_cast<int>(seen.size()) >= limit)
+            break;
+    }
+    return static_cast<int>(seen.size());
+}
+
+int ScreenPixels::CountDifferences(const ScreenPixels& other) const
+{
+    if (other.width_ != width_ || other.height_ != height_)
+        return width_ * height_;
+    int count = 0;
+    for (size_t i = 0; i < pixels_.size(); ++i)
+        count += (pixels_[i] & 0xFFFFFF) != (other.pixels_[i] & 0xFFFFFF);
+    return count;
+}
+
+bool ScreenPixels::SavePng(const std::wstring& path) const
+{
+    if (!IsTaken())
+        return false;
+    Gdiplus::Bitmap picture(width_, height_, width_ * 4, PixelFormat32bppRGB,
+                            reinterpret_cast<BYTE*>(const_cast<std::uint32_t*>(pixels_.data())));
+    return picture.GetLastStatus() == Gdiplus::Ok && ::SavePng(picture, path.c_str());
+}
