@@ -21,6 +21,21 @@ protected:
         EXPECT_TRUE(shown.SavePng(Widen(std::string(folder) + "\\" + name))) << name;
     }
 
+    // The settings side bar's title below its open page: Color, while the
+    // first page is open.
+    POINT TitleBelowOpenPage() const
+    {
+        const HWND bar = GetWindow(FindDescendant(editor.Frame(), L"WPSettings"), GW_CHILD);
+        for (HWND page = bar ? GetWindow(bar, GW_CHILD) : nullptr; page; page = GetWindow(page, GW_HWNDNEXT)) {
+            if (!IsWindowVisible(page))
+                continue;
+            RECT area{};
+            GetWindowRect(page, &area);
+            return POINT{(area.left + area.right) / 2, area.bottom + 8};
+        }
+        return POINT{};
+    }
+
     const char* folder = std::getenv("VANTOREL_SCREENSHOTS");
 };
 
@@ -32,6 +47,10 @@ TEST_F(ReadmeScreenshots, DISABLED_EditPageColorPageAndTemplatesPanel)
     Take("templates-panel.png");
     ASSERT_NO_FATAL_FAILURE(OpenFirstTemplate());
     Take("edit-page.png");
+    // The emblem selected, its colours on the Color page.
+    User().Click(Middle(EmblemBounds()));
+    User().Click(TitleBelowOpenPage());
+    Take("color-page.png");
     ExpectClosedCleanly();
 }
 

@@ -61,12 +61,18 @@ void RunningEditor::PickFromMenu(wchar_t menu, wchar_t item) const
     person_.Press(static_cast<WORD>(item));
 }
 
-bool RunningEditor::ExitThroughMenu(DWORD* exitCode)
+bool RunningEditor::ExitThroughMenu(DWORD* exitCode, int saveAnswer)
 {
     *exitCode = 1;
     if (!program_)
         return false;
     PickFromMenu(L'F', L'E');
+    if (saveAnswer) {
+        const HWND prompt = WaitForDialog(L"Vantorel");
+        if (!prompt)
+            return false;
+        person_.Click(GetDlgItem(prompt, saveAnswer));
+    }
     return program_->WaitForExit(ExitTime, exitCode);
 }
 

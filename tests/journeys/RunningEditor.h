@@ -21,7 +21,7 @@ public:
 
     // Starts the program with the command line's arguments and waits for its
     // main window; false when the folder could not be copied or no window came.
-    bool Start(const std::wstring& arguments = L"");
+    bool Start(const std::wstring& arguments = std::wstring());
 
     HWND Frame() const { return frame_; }
     DWORD ProcessId() const { return program_ ? program_->ProcessId() : 0; }
@@ -37,8 +37,9 @@ public:
     // the menu's mnemonic, then the item's.
     void PickFromMenu(wchar_t menu, wchar_t item) const;
     // File > Exit, then the end of the program: true with its exit code when
-    // it ended in time.
-    bool ExitThroughMenu(DWORD* exitCode);
+    // it ended in time. A changed logo's save prompt is answered with the
+    // button given (IDYES, IDNO), or must not come for 0.
+    bool ExitThroughMenu(DWORD* exitCode, int saveAnswer = 0);
     // Every file below the program's temporary folder, by its path there.
     std::vector<std::string> TemporaryFiles() const;
 

@@ -49,12 +49,22 @@ long ScreenPixels::At(int x, int y) const
     return static_cast<long>(pixels_[static_cast<size_t>(y) * width_ + x] & 0xFFFFFF);
 }
 
-RECT ScreenPixels::BoundsOf(long color) const
+RECT ScreenPixels::BoundsWhere(const std::function<bool(long)>& test) const
+{
+    return BoundsOfPixels([&](int x, int y) { return test(At(x, y)); });
+}
+
+RECT ScreenPixels::BoundsOfDifferences(const ScreenPixels& other) const
+{
+    return BoundsOfPixels([&](int x, int y) { return At(x, y) != other.At(x, y); });
+}
+
+RECT ScreenPixels::BoundsOfPixels(const std::function<bool(int, int)>& chosen) const
 {
     RECT bounds{width_, height_, 0, 0};
     for (int y = 0; y < height_; ++y) {
         for (int x = 0; x < width_; ++x) {
-            if (At(x, y) != color)
+            if (!chosen(x, y))
                 continue;
             bounds.left = std::min<LONG>(bounds.left, x);
             bounds.top = std::min<LONG>(bounds.top, y);

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,11 @@ public:
     int Height() const { return height_; }
     // 0xRRGGBB at a point of the area; -1 outside it.
     long At(int x, int y) const;
-    // The smallest rectangle, in screen coordinates, around the pixels of the
-    // colour; empty when none shows.
-    RECT BoundsOf(long color) const;
+    // The smallest rectangle, in screen coordinates, around the pixels whose
+    // 0xRRGGBB colour the test accepts; empty when none shows.
+    RECT BoundsWhere(const std::function<bool(long)>& test) const;
+    // The same around the pixels that differ from the other picture's.
+    RECT BoundsOfDifferences(const ScreenPixels& other) const;
     // How many different colours the area shows, up to the limit.
     int CountColors(int limit) const;
     // How many pixels of the area differ from the same pixel of the other picture.
@@ -27,6 +30,8 @@ public:
     bool SavePng(const std::wstring& path) const;
 
 private:
+    RECT BoundsOfPixels(const std::function<bool(int, int)>& chosen) const;
+
     RECT area_{};
     int width_ = 0;
     int height_ = 0;

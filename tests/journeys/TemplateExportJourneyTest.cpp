@@ -30,11 +30,52 @@ std::string ExportFolder(const TempFolder& work)
     return folder;
 }
 
-TEST_F(TemplateJourney, ATemplateOpenedFromThePanelIsExportedInEveryFormat)
+int Width(const RECT& area)
+{
+    return area.right - area.left;
+}
+
+TEST_F(TemplateJourney, ATemplateIsEditedWithTheMouseAndExportedInEveryFormat)
 {
     ASSERT_TRUE(editor.Start());
     ASSERT_NO_FATAL_FAILURE(OpenFirstTemplate());
     EXPECT_EQ(L"Vantorel : Untitled", editor.Title());
+    const RECT emblem = EmblemBounds();
+    ASSERT_GT(Width(emblem), 20) << "the emblem does not show";
+
+    // Moved: pressed on the emblem and dragged.
+    const POINT centre = Middle(emblem);
+    User().Drag(centre, POINT{centre.x + 60, centre.y + 40});
+    const RECT moved = EmblemBounds();
+    EXPECT_NEAR(emblem.left + 60, moved.left, 2);
+    EXPECT_NEAR(emblem.top + 40, moved.top, 2);
+    EXPECT_NEAR(Width(emblem), Width(moved), 2);
+
+    // Resized by the frame's bottom-right corner handle.
+    const RECT frame = FrameOf(Middle(moved));
+    ASSERT_GT(Width(frame), Width(moved));
+    User().Drag(POINT{frame.right - 4, frame.bottom - 4}, POINT{frame.right + 36, frame.bottom + 36});
+    const RECT resized = EmblemBounds();
+    EXPECT_GT(Width(resized), Width(moved) + 20);
+
+    // Turned an eighth by the rotate handle above the frame: the diamond
+    // then stands as a square, narrower than it was wide.
+    const RECT turning = FrameOf(Middle(resized));
+    const POINT middle = Middle(resized);
+    const POINT handle{(turning.left + turning.right) / 2, turning.top + 3};
+    const int reach = middle.y - handle.y;
+    User().Drag(handle, POINT{middle.x + reach * 7 / 10, middle.y - reach * 7 / 10});
+    const RECT turned = EmblemBounds();
+    EXPECT_LT(Width(turned), Width(resized) * 85 / 100);
+
+    // Three undos bring the emblem back where it was; a redo moves it again.
+    for (int step = 0; step < 3; ++step)
+        User().PressWith(VK_CONTROL, 'Z');
+    const RECT undone = EmblemBounds();
+    EXPECT_TRUE(EqualRect(&emblem, &undone)) << undone.left << "," << undone.top << " " << Width(undone);
+    User().PressWith(VK_CONTROL, 'Y');
+    const RECT redone = EmblemBounds();
+    EXPECT_TRUE(EqualRect(&moved, &redone)) << redone.left << "," << redone.top << " " << Width(redone);
 
     const std::string folder = ExportFolder(work);
     for (const ExportChoice& choice : Exports) {
@@ -43,7 +84,7 @@ TEST_F(TemplateJourney, ATemplateOpenedFromThePanelIsExportedInEveryFormat)
         EXPECT_TRUE(WaitUntil([&] { return !ReadFileBytes(path).empty(); }, 5000)) << path;
     }
 
-    ExpectClosedCleanly();
+    ExpectClosedCleanly(IDNO);
 }
 
 } // namespace

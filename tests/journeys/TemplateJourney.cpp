@@ -10,6 +10,15 @@ constexpr int ThumbnailSide = 150;
 // A thumbnail has shown once its cell holds this many colours.
 constexpr int ThumbnailColors = 32;
 
+constexpr DWORD SettlePause = 150;
+
+// The emblem's gradient runs from light to dark gold.
+bool IsGold(long color)
+{
+    const long red = (color >> 16) & 0xFF, green = (color >> 8) & 0xFF, blue = color & 0xFF;
+    return red >= 190 && green >= 130 && blue <= 150 && red - blue >= 90;
+}
+
 // The thumbnails fill the largest of the panel's lists.
 HWND LargestChild(HWND parent)
 {
@@ -70,4 +79,41 @@ void TemplateJourney::Export(const ExportChoice& choice, const std::string& fold
     User().Retype(Widen(folder + "\\"));
     User().Click(GetDlgItem(dialog, IDOK));
     ASSERT_TRUE(WaitUntilGone(editor.ProcessId(), L"#32770", L"Export"));
+}
+
+ScreenPixels TemplateJourney::SettledCanvas() const
+{
+    ScreenPixels shown(ScreenClientRect(canvas));
+    for (int look = 0; look < 30; ++look) {
+        Sleep(SettlePause);
+        ScreenPixels again(ScreenClientRect(canvas));
+        if (again.CountDifferences(shown) == 0)
+            break;
+        shown = again;
+    }
+    return shown;
+}
+
+RECT TemplateJourney::EmblemBounds() const
+{
+    // A selection frame would cover the diamond's tips.
+    User().Click(BesidePage());
+    return SettledCanvas().BoundsWhere(IsGold);
+}
+
+POINT TemplateJourney::BesidePage() const
+{
+    const RECT area = ScreenClientRect(canvas);
+    return POINT{area.right - 30, area.top + 40};
+}
+
+RECT TemplateJourney::FrameOf(POINT object) const
+{
+    User().Click(object);
+    const ScreenPixels selected = SettledCanvas();
+    User().Click(BesidePage());
+    const ScreenPixels plain = SettledCanvas();
+    User().Click(object);
+    SettledCanvas();
+    return selected.BoundsOfDifferences(plain);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "EditorJourney.h"
+#include "ScreenPixels.h"
 
 #include <windows.h>
 
@@ -24,6 +25,17 @@ protected:
     void OpenFirstTemplate();
     // Ctrl+E, the choices clicked and typed in the Export dialog, and Ok.
     void Export(const ExportChoice& choice, const std::string& folder);
+
+    // The canvas once it has stopped changing.
+    ScreenPixels SettledCanvas() const;
+    // Where the first template's emblem, its one golden shape, shows with
+    // nothing selected.
+    RECT EmblemBounds() const;
+    // A point of the canvas beside the page, where a click selects nothing.
+    POINT BesidePage() const;
+    // The selection frame, with its handles, of the object under the point,
+    // which stays selected.
+    RECT FrameOf(POINT object) const;
 
     RECT firstThumbnail{};
     HWND canvas = nullptr;
