@@ -106,6 +106,15 @@ prepare_wine() {
   done
 }
 
+# The 64-bit target built to run, and Wine ready on a display of its own.
+build_and_start_wine() {  # [extra cmake args]
+  configure_and_build x86_64 -DVANTOREL_RUN_TESTS=ON \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$root/tools/wine-run" "$@"
+  trap stop_wine_and_display EXIT
+  start_display
+  prepare_wine
+}
+
 command=${1:-test}
 [ $# -gt 0 ] && shift
 case "$command" in
@@ -124,11 +133,7 @@ case "$command" in
   check)
     [ $# -ge 1 ] || { echo "usage: $0 check SUITE [FILTER]" >&2; exit 2; }
     install_missing "${packages[@]}"
-    configure_and_build x86_64 -DVANTOREL_RUN_TESTS=ON \
-      -DCMAKE_CROSSCOMPILING_EMULATOR="$root/tools/wine-run"
-    trap stop_wine_and_display EXIT
-    start_display
-    prepare_wine
+    build_and_start_wine
     GTEST_FILTER="${2:-*}" ctest --test-dir "$build/x86_64" --output-on-failure -R "^$1\$"
     ;;
   run)
@@ -146,20 +151,12 @@ case "$command" in
     ;;
   bench)
     install_missing "${packages[@]}" "${bench_packages[@]}"
-    configure_and_build x86_64 -DVANTOREL_RUN_TESTS=ON -DVANTOREL_BENCH=ON \
-      -DCMAKE_CROSSCOMPILING_EMULATOR="$root/tools/wine-run"
-    trap stop_wine_and_display EXIT
-    start_display
-    prepare_wine
+    build_and_start_wine -DVANTOREL_BENCH=ON
     "$root/bench/run" "$build/x86_64"
     ;;
   screenshots)
     install_missing "${packages[@]}"
-    configure_and_build x86_64 -DVANTOREL_RUN_TESTS=ON \
-      -DCMAKE_CROSSCOMPILING_EMULATOR="$root/tools/wine-run"
-    trap stop_wine_and_display EXIT
-    start_display
-    prepare_wine
+    build_and_start_wine
     mkdir -p "$root/docs"
     # The pictures come from a journey through the editor that only runs on request.
     VANTOREL_PROGRAM_DIR="$(winepath_of "$build/x86_64/Vantorel")" \

@@ -1,6 +1,8 @@
 #include "ScreenPixels.h"
 
 #include "DataFolders.h"
+#include "DisplayDC.h"
+#include "PixelCanvas.h"
 
 #include <gdiplus.h>
 
@@ -12,34 +14,20 @@ ScreenPixels::ScreenPixels(const RECT& screenArea) : area_(screenArea)
     const int height = screenArea.bottom - screenArea.top;
     if (width <= 0 || height <= 0)
         return;
-    const HDC screen = GetDC(nullptr);
-    if (!screen)
+    const DisplayDC screen;
+    PixelCanvas copy(width, height, RGB(0, 0, 0));
+    if (!screen || !BitBlt(copy.Get(), 0, 0, width, height, screen.Get(), screenArea.left, screenArea.top, SRCCOPY))
         return;
-    const HDC memory = CreateCompatibleDC(screen);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    const HBITMAP bitmap = memory ? CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0) : nullptr;
-    if (bitmap) {
-        const HGDIOBJ previous = SelectObject(memory, bitmap);
-        if (BitBlt(memory, 0, 0, width, height, screen, screenArea.left, screenArea.top, SRCCOPY)) {
-            GdiFlush();
-            const auto* first = static_cast<const std::uint32_t*>(bits);
-            pixels_.assign(first, first + static_cast<size_t>(width) * height);
-            width_ = width;
-            height_ = height;
+    pixels_.reserve(static_cast<size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const COLORREF color = copy.At(x, y);
+            pixels_.push_back((static_cast<std::uint32_t>(GetRValue(color)) << 16) | (GetGValue(color) << 8) |
+                              GetBValue(color));
         }
-        SelectObject(memory, previous);
-        DeleteObject(bitmap);
     }
-    if (memory)
-        DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
+    width_ = width;
+    height_ = height;
 }
 
 long ScreenPixels::At(int x, int y) const
