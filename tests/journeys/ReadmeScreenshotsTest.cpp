@@ -1,5 +1,5 @@
 #include "ScreenPixels.h"
-#include "TemplateJourney.h"
+#include "CanvasJourney.h"
 #include "WindowSearch.h"
 
 #include <cstdlib>
@@ -8,7 +8,7 @@ namespace {
 
 // The pictures of the README, taken on a journey through the editor: the
 // build's screenshots command runs it on request; test runs leave it out.
-class ReadmeScreenshots : public TemplateJourney
+class ReadmeScreenshots : public CanvasJourney
 {
 protected:
     void Take(const char* name)
@@ -19,21 +19,6 @@ protected:
         GetWindowRect(editor.Frame(), &window);
         const ScreenPixels shown(window);
         EXPECT_TRUE(shown.SavePng(Widen(std::string(folder) + "\\" + name))) << name;
-    }
-
-    // The settings side bar's title below its open page: Color, while the
-    // first page is open.
-    POINT TitleBelowOpenPage() const
-    {
-        const HWND bar = GetWindow(FindDescendant(editor.Frame(), L"WPSettings"), GW_CHILD);
-        for (HWND page = bar ? GetWindow(bar, GW_CHILD) : nullptr; page; page = GetWindow(page, GW_HWNDNEXT)) {
-            if (!IsWindowVisible(page))
-                continue;
-            RECT area{};
-            GetWindowRect(page, &area);
-            return POINT{(area.left + area.right) / 2, area.bottom + 8};
-        }
-        return POINT{};
     }
 
     const char* folder = std::getenv("VANTOREL_SCREENSHOTS");
@@ -49,7 +34,7 @@ TEST_F(ReadmeScreenshots, DISABLED_EditPageColorPageAndTemplatesPanel)
     Take("edit-page.png");
     // The emblem selected, its colours on the Color page.
     User().Click(Middle(EmblemBounds()));
-    User().Click(TitleBelowOpenPage());
+    User().Click(TitleBelow(OpenSideBarPage(L"WPSettings")));
     Take("color-page.png");
     ExpectClosedCleanly();
 }

@@ -32,9 +32,7 @@ bool RunningEditor::Start(const std::wstring& arguments)
     if (!program_->IsStarted())
         return false;
     frame_ = WaitForTopWindow(ProcessId(), FrameClass, nullptr, StartTime);
-    if (frame_)
-        SetForegroundWindow(frame_);
-    return frame_ != nullptr;
+    return frame_ && WaitUntilActive(frame_);
 }
 
 std::wstring RunningEditor::Title() const

@@ -1,6 +1,6 @@
 #include "DialogIds.h"
 #include "ScreenPixels.h"
-#include "TemplateJourney.h"
+#include "CanvasJourney.h"
 #include "WindowSearch.h"
 
 #include <cstdlib>
@@ -35,7 +35,7 @@ int Width(const RECT& area)
     return area.right - area.left;
 }
 
-TEST_F(TemplateJourney, ATemplateIsEditedWithTheMouseAndExportedInEveryFormat)
+TEST_F(CanvasJourney, ATemplateIsEditedWithTheMouseAndExportedInEveryFormat)
 {
     ASSERT_TRUE(editor.Start());
     ASSERT_NO_FATAL_FAILURE(OpenFirstTemplate());

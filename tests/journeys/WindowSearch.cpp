@@ -57,7 +57,16 @@ HWND WaitForTopWindow(DWORD processId, const wchar_t* className, const wchar_t* 
 
 HWND WaitForDialog(DWORD processId, const wchar_t* caption, DWORD milliseconds)
 {
-    return WaitForTopWindow(processId, L"#32770", caption, milliseconds);
+    const HWND dialog = WaitForTopWindow(processId, L"#32770", caption, milliseconds);
+    // Keys go to the active window: typing waits until the dialog is it.
+    if (dialog)
+        WaitUntilActive(dialog);
+    return dialog;
+}
+
+bool WaitUntilActive(HWND window, DWORD milliseconds)
+{
+    return WaitUntil([&] { return GetForegroundWindow() == window; }, milliseconds);
 }
 
 HWND WaitForOwnedDialog(HWND owner, DWORD milliseconds)
@@ -74,8 +83,14 @@ bool WaitUntilGone(DWORD processId, const wchar_t* className, const wchar_t* cap
 
 std::wstring TextOf(HWND window)
 {
+    // Asked of the window itself: a control of another process keeps its
+    // text to itself.
     wchar_t text[1024] = L"";
-    GetWindowTextW(window, text, 1024);
+    DWORD_PTR copied = 0;
+    if (!SendMessageTimeoutW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 5000,
+                             &copied))
+        return {};
+    text[1023] = L'\0';
     return text;
 }
 
@@ -110,4 +125,20 @@ RECT ScreenClientRect(HWND window)
     GetClientRect(window, &area);
     MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&area), 2);
     return area;
+}
+
+HWND LargestChild(HWND parent)
+{
+    HWND largest = nullptr;
+    long largestArea = 0;
+    for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        RECT area{};
+        GetWindowRect(child, &area);
+        const long size = (area.right - area.left) * (area.bottom - area.top);
+        if (IsWindowVisible(child) && size > largestArea) {
+            largest = child;
+            largestArea = size;
+        }
+    }
+    return largest;
 }

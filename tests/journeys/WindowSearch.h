@@ -16,7 +16,9 @@ bool WaitUntil(const std::function<bool()>& condition, DWORD milliseconds = 2000
 // with the class and, unless null, the caption; null after the time given.
 HWND WaitForTopWindow(DWORD processId, const wchar_t* className, const wchar_t* caption,
                       DWORD milliseconds = 20000);
-// A dialog or message box of the process with the caption.
+// True once the window is the one that takes the keys.
+bool WaitUntilActive(HWND window, DWORD milliseconds = 5000);
+// A dialog or message box of the process with the caption, once it is active.
 HWND WaitForDialog(DWORD processId, const wchar_t* caption, DWORD milliseconds = 20000);
 // A message box or dialog that the window opened over itself; null when none comes.
 HWND WaitForOwnedDialog(HWND owner, DWORD milliseconds = 20000);
@@ -28,5 +30,7 @@ std::wstring TextOf(HWND window);
 std::vector<std::wstring> StaticTextsOf(HWND dialog);
 // The first visible window of the class below root, at any depth; null when none.
 HWND FindDescendant(HWND root, const wchar_t* className);
+// The largest visible child window; null when none.
+HWND LargestChild(HWND parent);
 // The window's client area in screen coordinates.
 RECT ScreenClientRect(HWND window);

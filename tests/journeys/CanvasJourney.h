@@ -15,14 +15,17 @@ struct ExportChoice
     int depth;
 };
 
-// A journey that starts from the Templates panel's first template.
-class TemplateJourney : public EditorJourney
+// A journey on the Edit page's canvas, which may start from the Templates
+// panel's first template.
+class CanvasJourney : public EditorJourney
 {
 protected:
     // The Templates panel opened with its key, until its first thumbnail shows.
     void ShowTemplatesPanel();
     // Then that thumbnail clicked; the Edit page's canvas follows.
     void OpenFirstTemplate();
+    // The Edit page's canvas, once it shows.
+    void WaitForCanvas();
     // Ctrl+E, the choices clicked and typed in the Export dialog, and Ok.
     void Export(const ExportChoice& choice, const std::string& folder);
 
@@ -36,6 +39,11 @@ protected:
     // The selection frame, with its handles, of the object under the point,
     // which stays selected.
     RECT FrameOf(POINT object) const;
+
+    // The open page of the side bar that a window of the class holds, and
+    // the title just below it: the next page's.
+    HWND OpenSideBarPage(const wchar_t* holderClass) const;
+    static POINT TitleBelow(HWND page);
 
     RECT firstThumbnail{};
     HWND canvas = nullptr;

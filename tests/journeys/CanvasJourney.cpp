@@ -1,4 +1,4 @@
-#include "TemplateJourney.h"
+#include "CanvasJourney.h"
 
 #include "DialogIds.h"
 #include "ScreenPixels.h"
@@ -19,23 +19,6 @@ bool IsGold(long color)
     return red >= 190 && green >= 130 && blue <= 150 && red - blue >= 90;
 }
 
-// The thumbnails fill the largest of the panel's lists.
-HWND LargestChild(HWND parent)
-{
-    HWND largest = nullptr;
-    long largestArea = 0;
-    for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        RECT area{};
-        GetWindowRect(child, &area);
-        const long size = (area.right - area.left) * (area.bottom - area.top);
-        if (IsWindowVisible(child) && size > largestArea) {
-            largest = child;
-            largestArea = size;
-        }
-    }
-    return largest;
-}
-
 } // namespace
 
 POINT Middle(const RECT& area)
@@ -43,29 +26,37 @@ POINT Middle(const RECT& area)
     return POINT{(area.left + area.right) / 2, (area.top + area.bottom) / 2};
 }
 
-void TemplateJourney::ShowTemplatesPanel()
+void CanvasJourney::ShowTemplatesPanel()
 {
     User().PressWith(VK_CONTROL, VK_F3);
-    HWND panel = nullptr;
-    ASSERT_TRUE(WaitUntil([&] { return (panel = FindDescendant(editor.Frame(), L"TClient")) != nullptr; }));
-    const HWND thumbnails = LargestChild(panel);
-    ASSERT_NE(nullptr, thumbnails);
-    const RECT list = ScreenClientRect(thumbnails);
-    firstThumbnail = RECT{list.left, list.top, list.left + ThumbnailSide, list.top + ThumbnailSide};
-    ASSERT_TRUE(
-        WaitUntil([&] { return ScreenPixels(firstThumbnail).CountColors(ThumbnailColors) >= ThumbnailColors; }))
-        << "no thumbnail showed";
+    // The panel lays its lists out as the frame settles: where the first
+    // thumbnail lies is looked up again until it shows.
+    ASSERT_TRUE(WaitUntil([&] {
+        const HWND panel = FindDescendant(editor.Frame(), L"TClient");
+        // The thumbnails fill the largest of the panel's lists.
+        const HWND thumbnails = panel ? LargestChild(panel) : nullptr;
+        if (!thumbnails)
+            return false;
+        const RECT list = ScreenClientRect(thumbnails);
+        firstThumbnail = RECT{list.left, list.top, list.left + ThumbnailSide, list.top + ThumbnailSide};
+        return ScreenPixels(firstThumbnail).CountColors(ThumbnailColors) >= ThumbnailColors;
+    })) << "no thumbnail showed";
 }
 
-void TemplateJourney::OpenFirstTemplate()
+void CanvasJourney::OpenFirstTemplate()
 {
     ASSERT_NO_FATAL_FAILURE(ShowTemplatesPanel());
     User().Click(Middle(firstThumbnail));
+    WaitForCanvas();
+}
+
+void CanvasJourney::WaitForCanvas()
+{
     ASSERT_TRUE(
         WaitUntil([&] { return (canvas = FindDescendant(editor.Frame(), L"VantorelCanvasView")) != nullptr; }));
 }
 
-void TemplateJourney::Export(const ExportChoice& choice, const std::string& folder)
+void CanvasJourney::Export(const ExportChoice& choice, const std::string& folder)
 {
     User().PressWith(VK_CONTROL, 'E');
     const HWND dialog = editor.WaitForDialog(L"Export");
@@ -81,7 +72,7 @@ void TemplateJourney::Export(const ExportChoice& choice, const std::string& fold
     ASSERT_TRUE(WaitUntilGone(editor.ProcessId(), L"#32770", L"Export"));
 }
 
-ScreenPixels TemplateJourney::SettledCanvas() const
+ScreenPixels CanvasJourney::SettledCanvas() const
 {
     ScreenPixels shown(ScreenClientRect(canvas));
     for (int look = 0; look < 30; ++look) {
@@ -94,20 +85,20 @@ ScreenPixels TemplateJourney::SettledCanvas() const
     return shown;
 }
 
-RECT TemplateJourney::EmblemBounds() const
+RECT CanvasJourney::EmblemBounds() const
 {
     // A selection frame would cover the diamond's tips.
     User().Click(BesidePage());
     return SettledCanvas().BoundsWhere(IsGold);
 }
 
-POINT TemplateJourney::BesidePage() const
+POINT CanvasJourney::BesidePage() const
 {
     const RECT area = ScreenClientRect(canvas);
     return POINT{area.right - 30, area.top + 40};
 }
 
-RECT TemplateJourney::FrameOf(POINT object) const
+RECT CanvasJourney::FrameOf(POINT object) const
 {
     User().Click(object);
     const ScreenPixels selected = SettledCanvas();
@@ -116,4 +107,22 @@ RECT TemplateJourney::FrameOf(POINT object) const
     User().Click(object);
     SettledCanvas();
     return selected.BoundsOfDifferences(plain);
+}
+
+HWND CanvasJourney::OpenSideBarPage(const wchar_t* holderClass) const
+{
+    const HWND holder = FindDescendant(editor.Frame(), holderClass);
+    const HWND bar = holder ? GetWindow(holder, GW_CHILD) : nullptr;
+    for (HWND page = bar ? GetWindow(bar, GW_CHILD) : nullptr; page; page = GetWindow(page, GW_HWNDNEXT)) {
+        if (IsWindowVisible(page))
+            return page;
+    }
+    return nullptr;
+}
+
+POINT CanvasJourney::TitleBelow(HWND page)
+{
+    RECT area{};
+    GetWindowRect(page, &area);
+    return POINT{(area.left + area.right) / 2, area.bottom + 8};
 }

@@ -1,0 +1,96 @@
+#include "CanvasJourney.h"
+#include "DialogIds.h"
+#include "WindowSearch.h"
+
+namespace {
+
+constexpr int TextCellSide = 80;
+constexpr int CircularTextRow = 1;
+
+class NewLogoJourney : public CanvasJourney
+{
+protected:
+    // Ctrl+N, a name, a folder, the A5 paper preset at 72 dots an inch, Ok.
+    void MakeNewA5Logo(const wchar_t* name)
+    {
+        User().PressWith(VK_CONTROL, 'N');
+        const HWND dialog = editor.WaitForDialog(L"New logo");
+        ASSERT_NE(nullptr, dialog);
+        User().Click(GetDlgItem(dialog, IDC_NEW_FILE_NAME));
+        User().Retype(name);
+        User().Click(GetDlgItem(dialog, IDC_NEW_LOCATION));
+        User().Retype(Widen(work.Path() + "\\"));
+        // The preset list drops down; A5 is its third entry.
+        User().Click(GetDlgItem(dialog, IDC_CANVAS_PRESET));
+        for (const WORD key : {VK_HOME, VK_DOWN, VK_DOWN, VK_RETURN})
+            User().Press(key);
+        EXPECT_EQ(L"148.00", TextOf(GetDlgItem(dialog, IDC_CANVAS_WIDTH)));
+        EXPECT_EQ(L"210.00", TextOf(GetDlgItem(dialog, IDC_CANVAS_HEIGHT)));
+        User().Click(GetDlgItem(dialog, IDC_CANVAS_RESOLUTION));
+        User().Retype(L"72");
+        User().Click(GetDlgItem(dialog, IDOK));
+        ASSERT_TRUE(WaitUntilGone(editor.ProcessId(), L"#32770", L"New logo"));
+        WaitForCanvas();
+    }
+
+    // The Text page of the library side bar, and its row of a kind of text.
+    POINT TextKind(int row)
+    {
+        const HWND objects = OpenSideBarPage(L"WPLibrary");
+        if (!objects)
+            return POINT{};
+        User().Click(TitleBelow(objects));
+        const HWND textPage = OpenSideBarPage(L"WPLibrary");
+        const HWND list = textPage ? LargestChild(textPage) : nullptr;
+        if (!list)
+            return POINT{};
+        const RECT cells = ScreenClientRect(list);
+        return POINT{cells.left + TextCellSide / 2, cells.top + row * TextCellSide + TextCellSide / 2};
+    }
+};
+
+TEST_F(NewLogoJourney, ANewLogoWithACircularTextIsSavedAndReopenedAsItShowed)
+{
+    ASSERT_TRUE(editor.Start());
+    ASSERT_NO_FATAL_FAILURE(MakeNewA5Logo(L"poster"));
+    EXPECT_TRUE(WaitUntil([&] { return editor.Title() == L"Vantorel : poster"; }));
+    const ScreenPixels empty = SettledCanvas();
+
+    // A circular text dragged from the library onto the page.
+    const POINT circular = TextKind(CircularTextRow);
+    ASSERT_NE(0, circular.x);
+    const POINT onPage = Middle(ScreenClientRect(canvas));
+    User().Drag(circular, onPage);
+    User().Click(BesidePage());
+    const ScreenPixels inserted = SettledCanvas();
+    ASSERT_GT(inserted.CountDifferences(empty), 1000) << "no text came onto the page";
+
+    // Moved twice, taken by its middle while selected; two undos take both
+    // moves back, a redo makes the first again.
+    User().PressWith(VK_CONTROL, 'A');
+    User().Drag(onPage, POINT{onPage.x + 40, onPage.y});
+    User().Click(BesidePage());
+    const ScreenPixels movedOnce = SettledCanvas();
+    EXPECT_GT(movedOnce.CountDifferences(inserted), 1000);
+    User().PressWith(VK_CONTROL, 'A');
+    User().Drag(POINT{onPage.x + 40, onPage.y}, POINT{onPage.x + 40, onPage.y + 40});
+    for (const WORD key : {'Z', 'Z', 'Y'})
+        User().PressWith(VK_CONTROL, key);
+    User().Click(BesidePage());
+    const ScreenPixels beforeClosing = SettledCanvas();
+    EXPECT_EQ(0, beforeClosing.CountDifferences(movedOnce));
+
+    User().PressWith(VK_CONTROL, 'S');
+    const std::string saved = work.PathOf("poster.vtl");
+    EXPECT_TRUE(WaitUntil([&] { return !ReadFileBytes(saved).empty(); }));
+    // Saved, the logo closes without a question.
+    ExpectClosedCleanly();
+
+    ASSERT_TRUE(editor.Start(Quoted(saved)));
+    EXPECT_TRUE(WaitUntil([&] { return editor.Title() == L"Vantorel : poster"; }));
+    WaitForCanvas();
+    EXPECT_EQ(0, SettledCanvas().CountDifferences(beforeClosing)) << "the logo reopened otherwise";
+    ExpectClosedCleanly();
+}
+
+} // namespace
