@@ -49,7 +49,7 @@ protected:
     }
 };
 
-TEST_F(NewLogoJourney, ANewLogoWithACircularTextIsSavedAndReopenedAsItShowed)
+TEST_F(NewLogoJourney, ANewLogoWithAColouredCircularTextIsSavedAndReopenedAsItShowed)
 {
     ASSERT_TRUE(editor.Start());
     ASSERT_NO_FATAL_FAILURE(MakeNewA5Logo(L"poster"));
@@ -65,20 +65,35 @@ TEST_F(NewLogoJourney, ANewLogoWithACircularTextIsSavedAndReopenedAsItShowed)
     const ScreenPixels inserted = SettledCanvas();
     ASSERT_GT(inserted.CountDifferences(empty), 1000) << "no text came onto the page";
 
-    // Moved twice, taken by its middle while selected; two undos take both
-    // moves back, a redo makes the first again.
+    // Its colour chosen on the Color page from the palette's swatches.
     User().PressWith(VK_CONTROL, 'A');
+    User().Click(TitleBelow(OpenSideBarPage(L"WPSettings")));
+    const HWND colorPage = OpenSideBarPage(L"WPSettings");
+    ASSERT_NE(nullptr, colorPage);
+    const HWND fromColor = FindDescendant(colorPage, L"UIComboBox");
+    ASSERT_NE(nullptr, fromColor);
+    User().Click(fromColor);
+    const HWND swatches = WaitForControl(editor.ProcessId(), L"UIPaletteSwatchClient");
+    ASSERT_NE(nullptr, swatches) << "the palette did not drop down";
+    const RECT grid = ScreenClientRect(swatches);
+    User().Click(POINT{grid.left + (grid.right - grid.left) / 3, grid.top + (grid.bottom - grid.top) / 3});
+    User().Click(BesidePage());
+    const ScreenPixels recoloured = SettledCanvas();
+    EXPECT_GT(recoloured.CountDifferences(inserted), 500) << "the text kept its colour";
+
+    // Then moved, taken by its middle while selected; two undos take back
+    // the move and the colour, a redo brings the colour again. The keys
+    // would go to the Color page's field that has the focus: the person
+    // takes the Edit menu.
+    editor.PickFromMenu(L'E', L'A');
     User().Drag(onPage, POINT{onPage.x + 40, onPage.y});
     User().Click(BesidePage());
-    const ScreenPixels movedOnce = SettledCanvas();
-    EXPECT_GT(movedOnce.CountDifferences(inserted), 1000);
-    User().PressWith(VK_CONTROL, 'A');
-    User().Drag(POINT{onPage.x + 40, onPage.y}, POINT{onPage.x + 40, onPage.y + 40});
-    for (const WORD key : {'Z', 'Z', 'Y'})
-        User().PressWith(VK_CONTROL, key);
+    EXPECT_GT(SettledCanvas().CountDifferences(recoloured), 1000) << "the text did not move";
+    for (const wchar_t item : {L'U', L'U', L'R'})
+        editor.PickFromMenu(L'E', item);
     User().Click(BesidePage());
     const ScreenPixels beforeClosing = SettledCanvas();
-    EXPECT_EQ(0, beforeClosing.CountDifferences(movedOnce));
+    EXPECT_EQ(0, beforeClosing.CountDifferences(recoloured));
 
     User().PressWith(VK_CONTROL, 'S');
     const std::string saved = work.PathOf("poster.vtl");

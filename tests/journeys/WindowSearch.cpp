@@ -76,6 +76,32 @@ HWND WaitForOwnedDialog(HWND owner, DWORD milliseconds)
     return found;
 }
 
+HWND WaitForControl(DWORD processId, const wchar_t* className, DWORD milliseconds)
+{
+    struct Search
+    {
+        DWORD processId;
+        const wchar_t* className;
+        HWND found;
+    } search{processId, className, nullptr};
+    WaitUntil(
+        [&] {
+            EnumWindows(
+                [](HWND window, LPARAM data) -> BOOL {
+                    auto* s = reinterpret_cast<Search*>(data);
+                    DWORD process = 0;
+                    GetWindowThreadProcessId(window, &process);
+                    if (process == s->processId && IsWindowVisible(window))
+                        s->found = FindDescendant(window, s->className);
+                    return s->found == nullptr;
+                },
+                reinterpret_cast<LPARAM>(&search));
+            return search.found != nullptr;
+        },
+        milliseconds);
+    return search.found;
+}
+
 bool WaitUntilGone(DWORD processId, const wchar_t* className, const wchar_t* caption, DWORD milliseconds)
 {
     return WaitUntil([&] { return FindTopWindow(processId, className, caption) == nullptr; }, milliseconds);

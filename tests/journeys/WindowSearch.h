@@ -22,6 +22,9 @@ bool WaitUntilActive(HWND window, DWORD milliseconds = 5000);
 HWND WaitForDialog(DWORD processId, const wchar_t* caption, DWORD milliseconds = 20000);
 // A message box or dialog that the window opened over itself; null when none comes.
 HWND WaitForOwnedDialog(HWND owner, DWORD milliseconds = 20000);
+// A visible control of the class in any window of the process, such as a
+// drop-down's; null when none comes.
+HWND WaitForControl(DWORD processId, const wchar_t* className, DWORD milliseconds = 20000);
 // True once no visible window of the process has the class and caption.
 bool WaitUntilGone(DWORD processId, const wchar_t* className, const wchar_t* caption, DWORD milliseconds = 20000);
 
