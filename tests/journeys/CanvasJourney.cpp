@@ -19,6 +19,14 @@ bool IsGold(long color)
     return red >= 190 && green >= 130 && blue <= 150 && red - blue >= 90;
 }
 
+// A side bar's title just below a page: the next page's.
+POINT TitleBelow(HWND page)
+{
+    RECT area{};
+    GetWindowRect(page, &area);
+    return POINT{(area.left + area.right) / 2, area.bottom + 8};
+}
+
 } // namespace
 
 POINT Middle(const RECT& area)
@@ -74,6 +82,7 @@ void CanvasJourney::Export(const ExportChoice& choice, const std::string& folder
 
 ScreenPixels CanvasJourney::SettledCanvas() const
 {
+    editor.WaitUntilIdle();
     ScreenPixels shown(ScreenClientRect(canvas));
     for (int look = 0; look < 30; ++look) {
         Sleep(SettlePause);
@@ -120,9 +129,14 @@ HWND CanvasJourney::OpenSideBarPage(const wchar_t* holderClass) const
     return nullptr;
 }
 
-POINT CanvasJourney::TitleBelow(HWND page)
+
+HWND CanvasJourney::OpenNextSideBarPage(const wchar_t* holderClass) const
 {
-    RECT area{};
-    GetWindowRect(page, &area);
-    return POINT{(area.left + area.right) / 2, area.bottom + 8};
+    const HWND open = OpenSideBarPage(holderClass);
+    if (!open)
+        return nullptr;
+    User().Click(TitleBelow(open));
+    HWND next = nullptr;
+    WaitUntil([&] { return (next = OpenSideBarPage(holderClass)) != nullptr && next != open; });
+    return next != open ? next : nullptr;
 }

@@ -40,10 +40,11 @@ protected:
     // which stays selected.
     RECT FrameOf(POINT object) const;
 
-    // The open page of the side bar that a window of the class holds, and
-    // the title just below it: the next page's.
+    // The open page of the side bar that a window of the class holds.
     HWND OpenSideBarPage(const wchar_t* holderClass) const;
-    static POINT TitleBelow(HWND page);
+    // The title just below it clicked: the next page, once it is open; null
+    // when none opens.
+    HWND OpenNextSideBarPage(const wchar_t* holderClass) const;
 
     RECT firstThumbnail{};
     HWND canvas = nullptr;

@@ -36,11 +36,7 @@ protected:
     // The Text page of the library side bar, and its row of a kind of text.
     POINT TextKind(int row)
     {
-        const HWND objects = OpenSideBarPage(L"WPLibrary");
-        if (!objects)
-            return POINT{};
-        User().Click(TitleBelow(objects));
-        const HWND textPage = OpenSideBarPage(L"WPLibrary");
+        const HWND textPage = OpenNextSideBarPage(L"WPLibrary");
         const HWND list = textPage ? LargestChild(textPage) : nullptr;
         if (!list)
             return POINT{};
@@ -67,8 +63,7 @@ TEST_F(NewLogoJourney, ANewLogoWithAColouredCircularTextIsSavedAndReopenedAsItSh
 
     // Its colour chosen on the Color page from the palette's swatches.
     User().PressWith(VK_CONTROL, 'A');
-    User().Click(TitleBelow(OpenSideBarPage(L"WPSettings")));
-    const HWND colorPage = OpenSideBarPage(L"WPSettings");
+    const HWND colorPage = OpenNextSideBarPage(L"WPSettings");
     ASSERT_NE(nullptr, colorPage);
     const HWND fromColor = FindDescendant(colorPage, L"UIComboBox");
     ASSERT_NE(nullptr, fromColor);

@@ -34,7 +34,7 @@ TEST_F(ReadmeScreenshots, DISABLED_EditPageColorPageAndTemplatesPanel)
     Take("edit-page.png");
     // The emblem selected, its colours on the Color page.
     User().Click(Middle(EmblemBounds()));
-    User().Click(TitleBelow(OpenSideBarPage(L"WPSettings")));
+    OpenNextSideBarPage(L"WPSettings");
     Take("color-page.png");
     ExpectClosedCleanly();
 }

@@ -40,6 +40,12 @@ std::wstring RunningEditor::Title() const
     return TextOf(frame_);
 }
 
+void RunningEditor::WaitUntilIdle() const
+{
+    if (program_)
+        program_->WaitUntilIdle(ExitTime);
+}
+
 HWND RunningEditor::WaitForDialog(const wchar_t* caption) const
 {
     return ::WaitForDialog(ProcessId(), caption);

@@ -28,6 +28,8 @@ public:
     const ProgramFolderCopy& Folder() const { return folder_; }
     const Person& User() const { return person_; }
     std::wstring Title() const;
+    // The program has handled everything the person did so far.
+    void WaitUntilIdle() const;
 
     // A dialog or message box of the editor with the caption; null when none comes.
     HWND WaitForDialog(const wchar_t* caption) const;

@@ -40,8 +40,8 @@ TEST_F(CanvasJourney, ATemplateIsEditedWithTheMouseAndExportedInEveryFormat)
     ASSERT_TRUE(editor.Start());
     ASSERT_NO_FATAL_FAILURE(OpenFirstTemplate());
     EXPECT_EQ(L"Vantorel : Untitled", editor.Title());
-    const RECT emblem = EmblemBounds();
-    ASSERT_GT(Width(emblem), 20) << "the emblem does not show";
+    RECT emblem{};
+    ASSERT_TRUE(WaitUntil([&] { return Width(emblem = EmblemBounds()) > 20; })) << "the emblem does not show";
 
     // Moved: pressed on the emblem and dragged.
     const POINT centre = Middle(emblem);
