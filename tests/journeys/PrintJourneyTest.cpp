@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
+#include <type_traits>
 
 namespace {
 
@@ -130,12 +132,12 @@ TEST_F(EditorJourney, ALogoPrintsOnOnePageCentredAtItsSizeThroughThePrintProgram
 
     const PostScriptPage page = ReadPostScriptPage(Widen(output));
     EXPECT_EQ(1, page.pages);
-    const HDC printer = CreateDCW(nullptr, TestPrinter::Name, nullptr, nullptr);
+    const std::unique_ptr<std::remove_pointer_t<HDC>, decltype(&DeleteDC)> printer(
+        CreateDCW(nullptr, TestPrinter::Name, nullptr, nullptr), DeleteDC);
     ASSERT_NE(nullptr, printer);
-    const int pageWidth = GetDeviceCaps(printer, HORZRES);
-    const int pageHeight = GetDeviceCaps(printer, VERTRES);
-    const float printerDpi = static_cast<float>(GetDeviceCaps(printer, LOGPIXELSX));
-    DeleteDC(printer);
+    const int pageWidth = GetDeviceCaps(printer.get(), HORZRES);
+    const int pageHeight = GetDeviceCaps(printer.get(), VERTRES);
+    const float printerDpi = static_cast<float>(GetDeviceCaps(printer.get(), LOGPIXELSX));
     const int width = static_cast<int>(picture.width * printerDpi / picture.dpiX + 0.5f);
     const int height = static_cast<int>(picture.height * printerDpi / picture.dpiY + 0.5f);
     EXPECT_NEAR(width, page.width, 4);

@@ -10,6 +10,7 @@ constexpr const char* TemporaryFolder = "UI\\Temp";
 // The splash stays four seconds before the main window shows.
 constexpr DWORD StartTime = 30000;
 constexpr DWORD ExitTime = 20000;
+constexpr DWORD IdleTime = 20000;
 
 void ListFiles(const std::string& folder, const std::string& prefix, std::vector<std::string>& files)
 {
@@ -43,7 +44,7 @@ std::wstring RunningEditor::Title() const
 void RunningEditor::WaitUntilIdle() const
 {
     if (program_)
-        program_->WaitUntilIdle(ExitTime);
+        program_->WaitUntilIdle(IdleTime);
 }
 
 HWND RunningEditor::WaitForDialog(const wchar_t* caption) const
