@@ -9,6 +9,8 @@
 #                          build the 64-bit target and run one test suite,
 #                          optionally only the tests the gtest FILTER names
 #   ./build.sh vtldoc ARGS build and run the document tool (Linux paths work)
+#   ./build.sh screenshots take the README's pictures of the running editor
+#                          into docs/
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")" && pwd)
@@ -104,6 +106,15 @@ prepare_wine() {
   done
 }
 
+# The 64-bit target built to run, and Wine ready on a display of its own.
+build_and_start_wine() {  # [extra cmake args]
+  configure_and_build x86_64 -DVANTOREL_RUN_TESTS=ON \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$root/tools/wine-run" "$@"
+  trap stop_wine_and_display EXIT
+  start_display
+  prepare_wine
+}
+
 command=${1:-test}
 [ $# -gt 0 ] && shift
 case "$command" in
@@ -122,11 +133,7 @@ case "$command" in
   check)
     [ $# -ge 1 ] || { echo "usage: $0 check SUITE [FILTER]" >&2; exit 2; }
     install_missing "${packages[@]}"
-    configure_and_build x86_64 -DVANTOREL_RUN_TESTS=ON \
-      -DCMAKE_CROSSCOMPILING_EMULATOR="$root/tools/wine-run"
-    trap stop_wine_and_display EXIT
-    start_display
-    prepare_wine
+    build_and_start_wine
     GTEST_FILTER="${2:-*}" ctest --test-dir "$build/x86_64" --output-on-failure -R "^$1\$"
     ;;
   run)
@@ -144,12 +151,19 @@ case "$command" in
     ;;
   bench)
     install_missing "${packages[@]}" "${bench_packages[@]}"
-    configure_and_build x86_64 -DVANTOREL_RUN_TESTS=ON -DVANTOREL_BENCH=ON \
-      -DCMAKE_CROSSCOMPILING_EMULATOR="$root/tools/wine-run"
-    trap stop_wine_and_display EXIT
-    start_display
-    prepare_wine
+    build_and_start_wine -DVANTOREL_BENCH=ON
     "$root/bench/run" "$build/x86_64"
+    ;;
+  screenshots)
+    install_missing "${packages[@]}"
+    build_and_start_wine
+    mkdir -p "$root/docs"
+    # The pictures come from a journey through the editor that only runs on request.
+    VANTOREL_PROGRAM_DIR="$(winepath_of "$build/x86_64/Vantorel")" \
+      VANTOREL_SCREENSHOTS="$(winepath_of "$root/docs")" \
+      "$root/tools/wine-run" "$build/x86_64/tests/journey_tests.exe" --gtest_color=no \
+      --gtest_also_run_disabled_tests --gtest_filter='*Screenshots*'
+    /usr/bin/python3 -B "$root/tools/shrink-screenshots" "$root"/docs/*.png
     ;;
   vtldoc)
     install_missing "${packages[@]}"
@@ -172,7 +186,7 @@ case "$command" in
     exec "$root/tools/wine-run" "$build/x86_64/vtldoc.exe" "${args[@]}"
     ;;
   *)
-    echo "usage: $0 run [args] | test | check SUITE [FILTER] | bench | build | vtldoc ARGS" >&2
+    echo "usage: $0 run [args] | test | check SUITE [FILTER] | bench | build | screenshots | vtldoc ARGS" >&2
     exit 2
     ;;
 esac

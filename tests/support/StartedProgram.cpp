@@ -36,6 +36,11 @@ HWND StartedProgram::WaitForWindow(const wchar_t* className) const
     return nullptr;
 }
 
+bool StartedProgram::WaitUntilIdle(DWORD milliseconds) const
+{
+    return IsStarted() && WaitForInputIdle(process_.hProcess, milliseconds) == 0;
+}
+
 bool StartedProgram::WaitForExit(DWORD milliseconds, DWORD* code)
 {
     *code = 1;

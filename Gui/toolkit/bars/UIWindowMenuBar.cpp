@@ -221,7 +221,9 @@ LRESULT UIWindowMenuBar::OnMouseMove(WindowMessage* msg)
 
 LRESULT UIWindowMenuBar::OnLButtonDown(WindowMessage* msg)
 {
-    if (menuInputSuspended)
+    // The quiet time after a resize keeps a resting mouse from opening a
+    // title that slid under it; a title chosen by the keyboard still opens.
+    if (menuInputSuspended && pendingOpenItem_ < 0)
         return 0;
     // A title chosen by the keyboard wins over the one a resting mouse points at.
     openItem_ = pendingOpenItem_ >= 0 ? pendingOpenItem_ : TitleAt(MessagePoint(msg));

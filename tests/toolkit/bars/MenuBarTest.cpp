@@ -260,4 +260,15 @@ TEST_F(MenuBar, ClicksAreIgnoredForAMomentAfterAResize)
     EXPECT_EQ(std::vector<int>{0}, bar.opened);
 }
 
+TEST_F(MenuBar, AltWithALetterOpensItsTitleEvenRightAfterAResize)
+{
+    // As when the main window has just been shown: the keys are not lost.
+    SetWindowPos(bar.hwnd, nullptr, 0, 0, 450, 25, SWP_NOZORDER);
+    bar.steps.push_back([&] { PostKeys(bar.hwnd, {VK_ESCAPE}); });
+    const MSG altE = KeyMessage(WM_SYSKEYDOWN, 'E', true);
+    EXPECT_TRUE(bar.TranslateMenuKey(&altE));
+    PumpPendingMessages();
+    EXPECT_EQ(std::vector<int>{1}, bar.opened);
+}
+
 } // namespace
