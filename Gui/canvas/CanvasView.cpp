@@ -265,19 +265,30 @@ void CanvasView::DrawPage(HDC dc)
 bool CanvasView::RenderPageBitmap(HDC compatibleWith)
 {
     const PageRecord& record = page.Record();
-    // A page of the same size keeps its bitmap: clearing it is cheaper than a new one.
-    if (pageDib.Dc() && pageDib.Width() == record.width && pageDib.Height() == record.height)
-        pageDib.Clear();
-    else if (!pageDib.Create(record.width, record.height, compatibleWith))
-        return false;
-    if (!RenderObjects(Gdiplus::InterpolationModeLowQuality))
-        return false;
+    // A page of the same size keeps its bitmap and the pixels of every object
+    // that did not change.
+    if (!pageDib.Dc() || pageDib.Width() != record.width || pageDib.Height() != record.height) {
+        pageDamage.Forget();
+        if (!pageDib.Create(record.width, record.height, compatibleWith))
+            return false;
+    }
+    // Prepared first: a rebuilt bitmap can change the area an object covers.
+    for (int32_t i = 0; i < objects.GetCount(); ++i)
+        objects.GetAt(i)->PrepareToDraw();
+    const Gdiplus::Rect area = pageDamage.Update(objects, Gdiplus::Rect(0, 0, pageDib.Width(), pageDib.Height()));
+    if (!area.IsEmptyArea()) {
+        pageDib.Clear(area.X, area.Y, area.Width, area.Height);
+        if (!RenderObjects(Gdiplus::InterpolationModeLowQuality, area)) {
+            pageDamage.Forget();
+            return false;
+        }
+    }
     reRender = 0;
     ++renderCount;
     return true;
 }
 
-bool CanvasView::RenderObjects(Gdiplus::InterpolationMode mode)
+bool CanvasView::RenderObjects(Gdiplus::InterpolationMode mode, const Gdiplus::Rect& area)
 {
     const int32_t width = pageDib.Width();
     const int32_t height = pageDib.Height();
@@ -291,9 +302,15 @@ bool CanvasView::RenderObjects(Gdiplus::InterpolationMode mode)
         return false;
     }
     graphics.SetInterpolationMode(mode);
+    // Inside the area every pixel comes out as a whole render makes it: each
+    // object's pixels depend on where they lie, not on the clip.
+    if (graphics.SetClip(area) != Gdiplus::Ok)
+        return false;
     // A failed object is latched by itself and reported after the paint.
-    for (int32_t i = 0; i < objects.GetCount(); ++i)
-        objects.GetAt(i)->Draw(graphics);
+    for (int32_t i = 0; i < objects.GetCount(); ++i) {
+        if (pageDamage.Touches(i, area))
+            objects.GetAt(i)->Draw(graphics);
+    }
     return true;
 }
 

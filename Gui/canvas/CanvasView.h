@@ -13,6 +13,7 @@
 #include "FrameGeometry.h"
 #include "GdiObject.h"
 #include "ObjectList.h"
+#include "PageDamage.h"
 #include "PageDib.h"
 #include "SelectionFrame.h"
 #include "SelectionProperties.h"
@@ -48,8 +49,6 @@ public:
     // The whole client as a paint shows it, drawn into dc (client-sized).
     void PaintClient(HDC dc);
     void DrawPage(HDC dc);
-    // Renders every object, bottom first, into the page bitmap at 1:1.
-    bool RenderObjects(Gdiplus::InterpolationMode mode);
     void DrawBusyNotice(HDC dc);
 
     void ClampZoom();
@@ -371,6 +370,9 @@ private:
 
     void PaintBuffered(HDC windowDc);
     bool RenderPageBitmap(HDC compatibleWith);
+    // Renders the objects, bottom first, into the page bitmap at 1:1, clipped
+    // to area: those that may show there, over its cleared pixels.
+    bool RenderObjects(Gdiplus::InterpolationMode mode, const Gdiplus::Rect& area);
     void BlendPageBitmap(HDC dc);
     void LatchFailure(const char* text, HWND owner);
     void LayOutScrollBars(bool updateNow);
@@ -380,6 +382,7 @@ private:
     IntRect PageIntRect() const;
 
     PageDib pageDib;
+    PageDamage pageDamage;
     GdiPen xorPen;
     // The client-size bitmap painting goes through, kept until the size changes.
     GdiBitmap backBuffer;

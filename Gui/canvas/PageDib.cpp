@@ -1,5 +1,6 @@
 #include "PageDib.h"
 
+#include <algorithm>
 #include <cstring>
 
 HBITMAP CreatePageDib(int32_t width, int32_t height, HDC dc, void** bits)
@@ -52,10 +53,20 @@ bool PageDib::Create(int32_t width, int32_t height, HDC compatibleWith)
     return true;
 }
 
-void PageDib::Clear()
+void PageDib::Clear(int32_t left, int32_t top, int32_t width, int32_t height)
 {
-    if (bits_)
-        std::memset(bits_, 0, static_cast<size_t>(static_cast<uint64_t>(width_) * static_cast<uint64_t>(height_) * 4u));
+    const int32_t x0 = std::max(left, 0);
+    const int32_t y0 = std::max(top, 0);
+    const int32_t x1 = std::min(static_cast<int64_t>(left) + width, static_cast<int64_t>(width_));
+    const int32_t y1 = std::min(static_cast<int64_t>(top) + height, static_cast<int64_t>(height_));
+    if (!bits_ || x0 >= x1 || y0 >= y1)
+        return;
+    const size_t stride = static_cast<size_t>(width_) * 4u;
+    for (int32_t y = y0; y < y1; ++y) {
+        // Row y from the top is row height - 1 - y of the bottom-up bitmap.
+        BYTE* row = static_cast<BYTE*>(bits_) + static_cast<size_t>(height_ - 1 - y) * stride;
+        std::memset(row + static_cast<size_t>(x0) * 4u, 0, static_cast<size_t>(x1 - x0) * 4u);
+    }
 }
 
 void PageDib::Release()

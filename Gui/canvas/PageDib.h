@@ -22,8 +22,8 @@ public:
     // Replaces any previous bitmap; false, holding none, on failure.
     bool Create(int32_t width, int32_t height, HDC compatibleWith);
     void Release();
-    // Zeroes every byte of the bitmap.
-    void Clear();
+    // Zeroes the pixels of the rectangle, in top-down coordinates, clipped to the bitmap.
+    void Clear(int32_t left, int32_t top, int32_t width, int32_t height);
 
     HDC Dc() const { return dc_; }
     HBITMAP Bitmap() const { return bitmap_; }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "AdjustmentMatrix.h"
+#include "Angles.h"
 #include "BitmapFilters.h"
 #include "BitmapLimits.h"
 #include "BitmapLock.h"
@@ -79,10 +80,39 @@ bool DrawTurned(Gdiplus::Graphics& graphics, const Gdiplus::Matrix& saved, Gdipl
                               static_cast<float>(size.Height), Gdiplus::UnitPixel) == Gdiplus::Ok;
 }
 
+// The pixels DrawTurned can touch: the turned rectangle's bounding box, widened
+// by the resampling's reach.
+bool TurnedBounds(const Gdiplus::Rect& size, float angle, Gdiplus::PointF centre, Gdiplus::Rect& bounds)
+{
+    constexpr double resamplingReach = 2.0;
+    const double turn = static_cast<double>(angle) * DegreesToRadians;
+    const double c = std::fabs(std::cos(turn));
+    const double s = std::fabs(std::sin(turn));
+    const double halfWidth = (size.Width * c + size.Height * s) / 2.0 + resamplingReach;
+    const double halfHeight = (size.Width * s + size.Height * c) / 2.0 + resamplingReach;
+    const double left = std::floor(centre.X - halfWidth);
+    const double top = std::floor(centre.Y - halfHeight);
+    const double right = std::ceil(centre.X + halfWidth);
+    const double bottom = std::ceil(centre.Y + halfHeight);
+    constexpr double limit = 1 << 30;
+    if (!(std::fabs(left) < limit && std::fabs(top) < limit && std::fabs(right) < limit && std::fabs(bottom) < limit))
+        return false;
+    bounds = Gdiplus::Rect(static_cast<INT>(left), static_cast<INT>(top), static_cast<INT>(right - left),
+                           static_cast<INT>(bottom - top));
+    return true;
+}
+
+// Each object's stamps are new: a stamp is never seen twice.
+uint64_t NewDrawStamp()
+{
+    static uint64_t last = 0;
+    return ++last;
+}
+
 } // namespace
 
 GraphicObject::GraphicObject()
-    : imageAttributes(new Gdiplus::ImageAttributes())
+    : imageAttributes(new Gdiplus::ImageAttributes()), drawStamp(NewDrawStamp())
 {
     ColorMatrix identity;
     ColorMatrixSetIdentity(identity);
@@ -112,6 +142,7 @@ bool GraphicObject::PrepareIfNeeded()
 {
     if (!NeedsPrepare())
         return true;
+    NoteBitmapsChanged();
     if (!Prepare())
         return false;
     ClearDirtyFlags();
@@ -135,6 +166,7 @@ void GraphicObject::ResetCaches()
 
 void GraphicObject::ReleaseCaches()
 {
+    NoteBitmapsChanged();
     finalBitmap.reset();
     shadowBitmap.reset();
     effectsBitmap.reset();
@@ -157,12 +189,14 @@ void GraphicObject::ClearDirtyFlags()
 
 void GraphicObject::MarkAllDirty()
 {
+    NoteBitmapsChanged();
     dirty.SetAll();
     ClearFailure();
 }
 
 void GraphicObject::MarkDirty(DirtyFlag flag)
 {
+    NoteBitmapsChanged();
     dirty.Set(flag);
     ClearFailure();
 }
@@ -230,18 +264,54 @@ bool GraphicObject::Write(ByteSink& sink, bool embed) const
     return WritePart(sink, embed);
 }
 
+void GraphicObject::NoteBitmapsChanged()
+{
+    drawStamp = NewDrawStamp();
+}
+
+bool GraphicObject::PrepareToDraw()
+{
+    if (!NeedsPrepare())
+        return true;
+    if (prepareFailed && FailureStillApplies())
+        return false;
+    // A failed preparation may have dropped bitmaps as well.
+    NoteBitmapsChanged();
+    if (!Prepare()) {
+        LatchFailure();
+        return false;
+    }
+    ClearFailure();
+    ClearDirtyFlags();
+    return true;
+}
+
+bool GraphicObject::GetDrawnBounds(Gdiplus::Rect& bounds) const
+{
+    bounds = Gdiplus::Rect(0, 0, 0, 0);
+    if (record.hidden)
+        return true;
+    const float angle = record.angle;
+    if (finalBitmap &&
+        !TurnedBounds(frameRect, angle, Gdiplus::PointF(record.centerX, record.centerY), bounds))
+        return false;
+    Gdiplus::Rect shadow;
+    if (record.shadowOn && shadowBitmap) {
+        const Gdiplus::PointF at(record.centerX + record.shadowOffsetX, record.centerY + record.shadowOffsetY);
+        if (!TurnedBounds(shadowRect, angle, at, shadow))
+            return false;
+        if (bounds.IsEmptyArea())
+            bounds = shadow;
+        else
+            Gdiplus::Rect::Union(bounds, bounds, shadow);
+    }
+    return true;
+}
+
 bool GraphicObject::Draw(Gdiplus::Graphics& graphics)
 {
-    if (NeedsPrepare()) {
-        if (prepareFailed && FailureStillApplies())
-            return false;
-        if (!Prepare()) {
-            LatchFailure();
-            return false;
-        }
-        ClearFailure();
-        ClearDirtyFlags();
-    }
+    if (!PrepareToDraw())
+        return false;
     if (record.hidden)
         return true;
 
@@ -377,6 +447,7 @@ bool GraphicObject::FailureStillApplies() const
 
 bool GraphicObject::CreateFrameBitmaps(int32_t width, int32_t height)
 {
+    NoteBitmapsChanged();
     frameRect = Gdiplus::Rect(0, 0, 0, 0);
     // Bitmaps of the size already held are cleared instead: that is what
     // new ones would be, without fresh memory for them.
@@ -402,6 +473,7 @@ bool GraphicObject::CreateFrameBitmaps(int32_t width, int32_t height)
 
 bool GraphicObject::Compose()
 {
+    NoteBitmapsChanged();
     if (!finalBitmap || !baseBitmap || !imageAttributes)
         return false;
     const bool rebuildEffects = dirty.effects || NeedsRebuild();
@@ -476,6 +548,7 @@ bool GraphicObject::ApplyColorMatrix()
 
 bool GraphicObject::BuildShadow()
 {
+    NoteBitmapsChanged();
     if (!finalBitmap)
         return false;
     const int32_t width = static_cast<int32_t>(finalBitmap->GetWidth());

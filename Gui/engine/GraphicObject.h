@@ -84,6 +84,17 @@ public:
     // preparing first when needed. False when the preparation failed (now or
     // before, with no change since); nothing is drawn then.
     bool Draw(Gdiplus::Graphics& graphics);
+    // The preparation Draw begins with, for a caller that must know the
+    // cached bitmaps before drawing. False as for Draw.
+    bool PrepareToDraw();
+    // Changes whenever what Draw shows may change other than through the
+    // record: a mark, a preparation, a rebuilt bitmap. No two objects share
+    // a stamp, so it also tells a new object from an old one at one address.
+    uint64_t GetDrawStamp() const { return drawStamp; }
+    // The pixels Draw can touch with the cached bitmaps as they are, widened
+    // for the resampling; empty when it draws nothing. False when the
+    // placement is not finite and the extent cannot be known.
+    bool GetDrawnBounds(Gdiplus::Rect& bounds) const;
     // Whether the point misses every visible pixel of the object drawn in the
     // parallelogram frame (corners top-left, top-right, bottom-right,
     // bottom-left, in the point's coordinates).
@@ -184,6 +195,8 @@ protected:
     std::unique_ptr<Gdiplus::Brush> fillBrush;
     int32_t zOrderIndex = 0;
 
+    void NoteBitmapsChanged();
+
 private:
     void LatchFailure();
     void ClearFailure();
@@ -193,4 +206,5 @@ private:
     bool failureUnreported = false;
     // The record as it was when Prepare failed: any change to it allows a retry.
     ObjectRecord failedRecord;
+    uint64_t drawStamp = 0;
 };

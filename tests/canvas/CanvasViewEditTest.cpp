@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Angles.h"
+#include "CanvasObjects.h"
 #include "CanvasSuite.h"
 #include "CanvasView.h"
 #include "DocumentFile.h"
@@ -15,6 +16,7 @@
 #include "GroupObject.h"
 #include "MemorySink.h"
 #include "MessagePump.h"
+#include "PixelCanvas.h"
 #include "ScopedPlatformHooks.h"
 
 namespace {
@@ -120,6 +122,29 @@ protected:
         return xs;
     }
     static UndoKind LastStep() { return view->undo.GetAt(view->undo.GetCount() - 1)->kind; }
+    // Every pixel of the client as a paint after a change shows it.
+    static std::vector<COLORREF> PaintedAfterChange()
+    {
+        view->DocumentChanged();
+        PixelCanvas canvas(400, 300, RGB(1, 2, 3));
+        view->PaintClient(canvas.Get());
+        std::vector<COLORREF> pixels;
+        for (int y = 0; y < 300; ++y) {
+            for (int x = 0; x < 400; ++x)
+                pixels.push_back(canvas.At(x, y));
+        }
+        return pixels;
+    }
+    // The same with every object drawn afresh: a page of another size in
+    // between leaves nothing of the renders before.
+    static std::vector<COLORREF> PaintedAfresh()
+    {
+        PageRecord& page = view->page.Record();
+        ++page.width;
+        PaintedAfterChange();
+        --page.width;
+        return PaintedAfterChange();
+    }
 
     // Four pictures, a group of two more on top; object 2 locked, object 3
     // hidden (and so locked).
@@ -198,6 +223,71 @@ const OperationCase OperationCases[] = {
      [](CanvasView& v) { return v.ExecuteCommand(CommandId::NudgeRight) == 1; }},
     {"nudge up", "01001", [](CanvasView& v) { return v.ExecuteCommand(CommandId::NudgeUp) == 1; }},
 };
+
+bool ChangeProperty(CanvasView& view, PropertyCode code)
+{
+    return view.SnapshotForProperty() && view.ApplyProperty(code) == 1;
+}
+
+// Property changes over objects moved to overlap the next one and a text
+// (object 5) over both; blur and filters change the effect list, not the record.
+const OperationCase PropertyCases[] = {
+    {"opacity", "11000",
+     [](CanvasView& v) {
+         selectionProperties.opacity = 100;
+         return ChangeProperty(v, PropertyCode::Opacity);
+     }},
+    {"rotation", "01000",
+     [](CanvasView& v) {
+         selectionProperties.rotation = 30;
+         return ChangeProperty(v, PropertyCode::Rotation);
+     }},
+    {"flip", "10000",
+     [](CanvasView& v) {
+         selectionProperties.flipHorizontal = 1;
+         return ChangeProperty(v, PropertyCode::FlipHorizontal);
+     }},
+    {"shadow", "01000",
+     [](CanvasView& v) {
+         selectionProperties.shadowOpacity = 128;
+         selectionProperties.shadowOffsetX = 12;
+         return ChangeProperty(v, PropertyCode::ShadowOpacity);
+     }},
+    {"blur", "000001",
+     [](CanvasView& v) {
+         selectionProperties.blurRadius = 12;
+         return ChangeProperty(v, PropertyCode::BlurRadius);
+     }},
+    {"invert", "000001",
+     [](CanvasView& v) {
+         selectionProperties.invertFilter = 1;
+         return ChangeProperty(v, PropertyCode::InvertFilter);
+     }},
+};
+
+TEST_F(CanvasViewEditTest, ARenderAfterAChangeOrItsUndoShowsWhatAFreshRenderShows)
+{
+    const auto check = [this](const OperationCase& c, bool overlapping) {
+        SetUp();
+        AddDocument();
+        if (overlapping) {
+            At(1).centerX = 80.0f;
+            At(1).centerY = 60.0f;
+            AddLaidOutText(*view, TextKind::Simple, 80.0f, 55.0f, false);
+        }
+        Select(c.selection);
+        PaintedAfterChange();
+
+        ASSERT_TRUE(c.run(*view)) << c.name;
+        EXPECT_TRUE(PaintedAfterChange() == PaintedAfresh()) << c.name;
+        ASSERT_TRUE(view->Undo()) << c.name;
+        EXPECT_TRUE(PaintedAfterChange() == PaintedAfresh()) << c.name << " undone";
+    };
+    for (const OperationCase& c : OperationCases)
+        check(c, false);
+    for (const OperationCase& c : PropertyCases)
+        check(c, true);
+}
 
 TEST_F(CanvasViewEditTest, EveryOperationIsOneUndoStepThatUndoAndRedoTurnAround)
 {

@@ -319,6 +319,62 @@ TEST(GraphicObjectTest, DrawCentresTheFinalBitmapAndTurnsIt)
     EXPECT_EQ(ChannelOf(page.At(115, 80), 24), 0);
 }
 
+// Fractional centres and turns, with and without a shadow: every pixel Draw
+// touches lies inside the drawn bounds, and the bounds of an opaque frame are
+// not much wider (a blurred shadow fades out before its bitmap's edge).
+TEST(GraphicObjectTest, DrawnBoundsHoldEveryDrawnPixel)
+{
+    struct Placement {
+        float x, y, angle;
+        bool shadow;
+    };
+    const Placement placements[] = {
+        {100.0f, 80.0f, 0.0f, false},  {100.5f, 80.25f, 0.0f, false}, {99.7f, 101.3f, 30.0f, false},
+        {100.0f, 100.0f, 45.0f, true}, {98.4f, 97.6f, 90.0f, true},   {101.1f, 99.9f, -137.0f, true},
+    };
+    for (const Placement& p : placements) {
+        ProbeObject object(ObjectType::Image, 40, 20);
+        object.SetBase(0xFF00FF00u);
+        ObjectRecord& record = object.Record();
+        record.centerX = p.x;
+        record.centerY = p.y;
+        record.angle = p.angle;
+        record.shadowOn = p.shadow ? 1 : 0;
+        record.shadowColor = 0x80000000u;
+        record.shadowOffsetX = 15.0f;
+        record.shadowOffsetY = -12.0f;
+        record.shadowRadius = 3.0f;
+        Page page;
+        ASSERT_TRUE(object.Draw(page.graphics)) << p.angle;
+        Gdiplus::Rect bounds;
+        ASSERT_TRUE(object.GetDrawnBounds(bounds)) << p.angle;
+        Gdiplus::Rect touched(0, 0, 0, 0);
+        for (int y = 0; y < 200; ++y) {
+            for (int x = 0; x < 200; ++x) {
+                if (page.At(x, y) == 0)
+                    continue;
+                EXPECT_TRUE(bounds.Contains(x, y)) << p.angle << " at " << x << "," << y;
+                const Gdiplus::Rect pixel(x, y, 1, 1);
+                if (touched.IsEmptyArea())
+                    touched = pixel;
+                else
+                    Gdiplus::Rect::Union(touched, touched, pixel);
+            }
+        }
+        Gdiplus::Rect loose = touched;
+        loose.Inflate(4, 4);
+        EXPECT_TRUE(p.shadow || loose.Contains(bounds)) << p.angle;
+    }
+    ProbeObject hidden;
+    hidden.SetBase(0xFF00FF00u);
+    hidden.Record().hidden = 1;
+    Page page;
+    ASSERT_TRUE(hidden.Draw(page.graphics));
+    Gdiplus::Rect bounds;
+    ASSERT_TRUE(hidden.GetDrawnBounds(bounds));
+    EXPECT_TRUE(bounds.IsEmptyArea());
+}
+
 TEST(GraphicObjectTest, HiddenObjectsDrawNothingAndSucceed)
 {
     ProbeObject object;
