@@ -123,15 +123,18 @@ TEST_F(CanvasJourney, ATemplateIsEditedWithTheMouseAndTheLayersPageAndExportedIn
     User().Click(lock);
 
     // Sent up the list twice with the page's up button, it lies below the
-    // template's round ground, which covers it; two undos put it on top again.
+    // template's round ground, which covers it; down twice, it is on top again.
     const std::vector<HWND> layerButtons = ChildrenLeftToRight(layersPage, L"UIWindowButton");
     ASSERT_EQ(3u, layerButtons.size());
+    const HWND up = layerButtons[1];
+    const HWND down = layerButtons[2];
     User().Click(Middle(redone));
+    User().Click(up);
+    EXPECT_GT(Width(GoldShown()), 0) << "one step up, the emblem is still above the ground";
+    User().Click(up);
+    EXPECT_EQ(0, Width(GoldShown())) << "the emblem still shows above the ground";
     for (int step = 0; step < 2; ++step)
-        User().Click(layerButtons[1]);
-    EXPECT_EQ(0, Width(EmblemBounds())) << "the emblem still shows above the ground";
-    for (int step = 0; step < 2; ++step)
-        editor.PickFromMenu(L'E', L'U');
+        User().Click(down);
     const RECT onTop = EmblemBounds();
     EXPECT_TRUE(EqualRect(&redone, &onTop)) << "the emblem did not come back on top";
 
