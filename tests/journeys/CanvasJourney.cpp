@@ -98,6 +98,11 @@ RECT CanvasJourney::EmblemBounds() const
 {
     // A selection frame would cover the diamond's tips.
     User().Click(BesidePage());
+    return GoldShown();
+}
+
+RECT CanvasJourney::GoldShown() const
+{
     return SettledCanvas().BoundsWhere(IsGold);
 }
 

@@ -34,6 +34,8 @@ protected:
     // Where the first template's emblem, its one golden shape, shows with
     // nothing selected.
     RECT EmblemBounds() const;
+    // Where gold shows now, with whatever is selected.
+    RECT GoldShown() const;
     // A point of the canvas beside the page, where a click selects nothing.
     POINT BesidePage() const;
     // The selection frame, with its handles, of the object under the point,

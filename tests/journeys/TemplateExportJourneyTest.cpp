@@ -4,6 +4,7 @@
 #include "WindowSearch.h"
 
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -35,7 +36,18 @@ int Width(const RECT& area)
     return area.right - area.left;
 }
 
-TEST_F(CanvasJourney, ATemplateIsEditedWithTheMouseAndExportedInEveryFormat)
+// The Layers page's row of a selected object shows its box and name filled
+// in this blue.
+bool IsSelectedRowFill(long color)
+{
+    return color == 0x76A9EE;
+}
+
+// Where the eye and the lock of a row show, from the row's left edge.
+constexpr int EyeColumn = 33;
+constexpr int LockColumn = 55;
+
+TEST_F(CanvasJourney, ATemplateIsEditedWithTheMouseAndTheLayersPageAndExportedInEveryFormat)
 {
     ASSERT_TRUE(editor.Start());
     ASSERT_NO_FATAL_FAILURE(OpenFirstTemplate());
@@ -76,6 +88,70 @@ TEST_F(CanvasJourney, ATemplateIsEditedWithTheMouseAndExportedInEveryFormat)
     User().PressWith(VK_CONTROL, 'Y');
     const RECT redone = EmblemBounds();
     EXPECT_TRUE(EqualRect(&moved, &redone)) << redone.left << "," << redone.top << " " << Width(redone);
+
+    // On the Layers page, the last title of the settings side bar: the
+    // emblem's row is the one that shows selected once the emblem is.
+    HWND layersPage = OpenSideBarPage(L"WPSettings");
+    for (int title = 0; title < 4 && layersPage; ++title)
+        layersPage = OpenNextSideBarPage(L"WPSettings");
+    const HWND layerList = layersPage ? LargestChild(layersPage) : nullptr;
+    const HWND layerRows = layerList ? LargestChild(layerList) : nullptr;
+    ASSERT_NE(nullptr, layerRows) << "no Layers page";
+    const RECT rows = ScreenClientRect(layerRows);
+    User().Click(Middle(redone));
+    RECT emblemRow{};
+    ASSERT_TRUE(WaitUntil([&] {
+        emblemRow = ScreenPixels(rows).BoundsWhere(IsSelectedRowFill);
+        return Width(emblemRow) > 0;
+    })) << "the emblem's row does not show selected";
+    const int rowMiddle = (emblemRow.top + emblemRow.bottom) / 2;
+    const POINT eye{rows.left + EyeColumn, rowMiddle};
+    const POINT lock{rows.left + LockColumn, rowMiddle};
+
+    // Hidden by its eye, the emblem leaves the canvas; the eye again brings it back.
+    User().Click(eye);
+    EXPECT_EQ(0, Width(EmblemBounds())) << "the hidden emblem still shows";
+    User().Click(eye);
+    const RECT unhidden = EmblemBounds();
+    EXPECT_TRUE(EqualRect(&redone, &unhidden)) << "the emblem did not come back";
+
+    // Locked, it stays where it is when dragged.
+    User().Click(lock);
+    User().Drag(Middle(redone), POINT{Middle(redone).x + 50, Middle(redone).y + 30});
+    const RECT dragged = EmblemBounds();
+    EXPECT_TRUE(EqualRect(&redone, &dragged)) << "the locked emblem moved";
+    User().Click(lock);
+
+    // Sent up the list twice with the page's up button, it lies below the
+    // template's round ground, which covers it; down twice, it is on top again.
+    const std::vector<HWND> layerButtons = ChildrenLeftToRight(layersPage, L"UIWindowButton");
+    ASSERT_EQ(3u, layerButtons.size());
+    const HWND up = layerButtons[1];
+    const HWND down = layerButtons[2];
+    User().Click(Middle(redone));
+    User().Click(up);
+    EXPECT_GT(Width(GoldShown()), 0) << "one step up, the emblem is still above the ground";
+    User().Click(up);
+    EXPECT_EQ(0, Width(GoldShown())) << "the emblem still shows above the ground";
+    for (int step = 0; step < 2; ++step)
+        User().Click(down);
+    const RECT onTop = EmblemBounds();
+    EXPECT_TRUE(EqualRect(&redone, &onTop)) << "the emblem did not come back on top";
+
+    // Everything selected by the header's first box and grouped: the emblem
+    // is taken with the whole logo; ungrouped, alone again, still on top.
+    const RECT emblemFrame = FrameOf(Middle(redone));
+    const std::vector<HWND> headerBoxes = ChildrenLeftToRight(layersPage, L"UIWindowCheckBox");
+    ASSERT_EQ(3u, headerBoxes.size());
+    User().Click(headerBoxes[0]);
+    User().PressWith(VK_CONTROL, 'G');
+    const RECT groupFrame = FrameOf(Middle(redone));
+    EXPECT_GT(Width(groupFrame), Width(emblemFrame) * 2) << "no group was made";
+    User().PressWith(VK_CONTROL, 'F');
+    const RECT ungroupedFrame = FrameOf(Middle(redone));
+    EXPECT_TRUE(EqualRect(&emblemFrame, &ungroupedFrame)) << "the group stayed";
+    const RECT ungrouped = EmblemBounds();
+    EXPECT_TRUE(EqualRect(&redone, &ungrouped)) << "ungrouping changed the emblem";
 
     const std::string folder = ExportFolder(work);
     for (const ExportChoice& choice : Exports) {

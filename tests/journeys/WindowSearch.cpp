@@ -1,5 +1,7 @@
 #include "WindowSearch.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr DWORD PollPause = 50;
@@ -167,4 +169,29 @@ HWND LargestChild(HWND parent)
         }
     }
     return largest;
+}
+
+std::vector<HWND> ChildrenLeftToRight(HWND parent, const wchar_t* className)
+{
+    std::vector<HWND> children;
+    for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        wchar_t name[64] = L"";
+        GetClassNameW(child, name, 64);
+        if (IsWindowVisible(child) && lstrcmpW(name, className) == 0)
+            children.push_back(child);
+    }
+    std::sort(children.begin(), children.end(),
+              [](HWND left, HWND right) { return ScreenClientRect(left).left < ScreenClientRect(right).left; });
+    return children;
+}
+
+HWND HolderOf(HWND window, const wchar_t* className)
+{
+    for (HWND holder = GetParent(window); holder; holder = GetParent(holder)) {
+        wchar_t name[64] = L"";
+        GetClassNameW(holder, name, 64);
+        if (lstrcmpW(name, className) == 0)
+            return holder;
+    }
+    return nullptr;
 }

@@ -35,5 +35,9 @@ std::vector<std::wstring> StaticTextsOf(HWND dialog);
 HWND FindDescendant(HWND root, const wchar_t* className);
 // The largest visible child window; null when none.
 HWND LargestChild(HWND parent);
+// The visible children of the class, left to right as they show.
+std::vector<HWND> ChildrenLeftToRight(HWND parent, const wchar_t* className);
+// The nearest window of the class that holds the window; null when none.
+HWND HolderOf(HWND window, const wchar_t* className);
 // The window's client area in screen coordinates.
 RECT ScreenClientRect(HWND window);
