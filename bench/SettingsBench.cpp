@@ -6,6 +6,10 @@
 //  - The font chooser opened from the font button with every installed face
 //    listed, painted whole and closed; the counterpart is a system list box
 //    popup filled with every face name, painted and destroyed.
+//    The roll-down and roll-up outlines hold each step 5 ms on the tick
+//    count, whose step is about 16 ms on Windows as under Wine: over half a
+//    second of designed delay. The chooser is timed once more with a tick
+//    count that moves 5 ms at every reading, so that its own work shows.
 //  - One step of an opacity drag on the bench logo (10 pictures and 10 texts
 //    on a 1200 x 1200 page): the page's notification, the canvas's re-render
 //    and its repaint; the counterpart is one premultiplied blend of a whole
@@ -25,6 +29,7 @@
 #include "GdiplusSession.h"
 #include "ObjectPage.h"
 #include "PageBlend.h"
+#include "PlatformHooks.h"
 #include "Popups.h"
 #include "ThemeResources.h"
 #include "UIFontWindow.h"
@@ -70,6 +75,14 @@ public:
     }
     bool found = false;
 };
+
+// A tick count that moves 5 ms at every reading: each outline's hold ends at
+// once.
+DWORD FiveMillisecondsAReading()
+{
+    static DWORD ticks = 0;
+    return ticks += 5;
+}
 
 // The system's own list of every face name, in a popup as big as the chooser.
 bool SystemFaceList()
@@ -139,6 +152,13 @@ int main(int argc, char** argv)
                 PumpMessages();
                 return closer.found && !IsPopupActive();
             };
+            const auto openChooserWithoutRolls = [&]() {
+                const PlatformHooks::TickCountFn saved = PlatformHooks::tickCount;
+                PlatformHooks::tickCount = FiveMillisecondsAReading;
+                const bool opened = openChooser();
+                PlatformHooks::tickCount = saved;
+                return opened;
+            };
             int step = 0;
             const auto opacityStep = [&]() {
                 const int32_t before = view.GetRenderCount();
@@ -150,10 +170,13 @@ int main(int argc, char** argv)
             // The drag's snapshot, once, as the bar sends it.
             page->SendMsg(WM_COMMAND, MAKEWPARAM(OpacityBarId, ScaleBarNotify::TrackBegin), 255);
             PairedTimes chooserTimes;
+            PairedTimes chooserWorkTimes;
             PairedTimes opacityTimes;
             if (page && TimeInPairs(pairs, runsPerHalf, openChooser, SystemFaceList, chooserTimes) &&
+                TimeInPairs(pairs, runsPerHalf, openChooserWithoutRolls, SystemFaceList, chooserWorkTimes) &&
                 TimeInPairs(pairs, runsPerHalf, opacityStep, blend, opacityTimes)) {
                 Print("font chooser, every face", chooserTimes);
+                Print("font chooser, without the rolls", chooserWorkTimes);
                 Print("opacity step, 20 objects", opacityTimes);
                 std::printf("faces\tfaces listed\t%d\n", GetFontList().GetCount());
                 result = 0;
