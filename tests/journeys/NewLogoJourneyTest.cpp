@@ -88,11 +88,10 @@ TEST_F(NewLogoJourney, ANewLogoWithAColouredCircularTextIsSavedAndReopenedAsItSh
     const ScreenPixels recoloured = SettledCanvas();
     EXPECT_GT(recoloured.CountDifferences(inserted), 500) << "the text kept its colour";
 
-    // Then moved, taken by its middle while selected; two undos take back
-    // the move and the colour, a redo brings the colour again. The keys
-    // would go to the Color page's field that has the focus: the person
-    // takes the Edit menu.
-    editor.PickFromMenu(L'E', L'A');
+    // Then selected with Ctrl+A on the canvas and moved, taken by its
+    // middle; two undos take back the move and the colour, a redo brings the
+    // colour again.
+    User().PressWith(VK_CONTROL, 'A');
     User().Drag(onPage, POINT{onPage.x + 40, onPage.y});
     User().Click(BesidePage());
     EXPECT_GT(SettledCanvas().CountDifferences(recoloured), 1000) << "the text did not move";
