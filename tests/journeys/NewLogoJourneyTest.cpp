@@ -1,4 +1,5 @@
 #include "CanvasJourney.h"
+#include "ScreenPixels.h"
 #include "DialogIds.h"
 #include "WindowSearch.h"
 
@@ -87,6 +88,17 @@ TEST_F(NewLogoJourney, ANewLogoWithACircularTextRestyledOnEveryPageIsSavedAndReo
     User().PressWith(VK_CONTROL, 'A');
     const HWND colorPage = OpenNextSideBarPage(L"WPSettings");
     ASSERT_NE(nullptr, colorPage);
+    // Its mode list names the brushes above their controls.
+    const HWND modes = FindDescendant(colorPage, L"UIWindowListBoxStringClient");
+    ASSERT_NE(nullptr, modes);
+    const auto dark = [](long rgb) {
+        return ((rgb >> 16) & 0xFF) < 60 && ((rgb >> 8) & 0xFF) < 60 && (rgb & 0xFF) < 60;
+    };
+    RECT names{};
+    EXPECT_TRUE(WaitUntil([&] {
+        names = ScreenPixels(ScreenClientRect(modes)).BoundsWhere(dark);
+        return names.bottom - names.top > 30;
+    })) << "the mode list shows no names";
     const HWND fromColor = FindDescendant(colorPage, L"UIComboBox");
     ASSERT_NE(nullptr, fromColor);
     User().Click(fromColor);

@@ -61,6 +61,9 @@ int UIWindowScaleBarPlus::PreRegisterClass(WNDCLASSA* windowClass)
 LRESULT UIWindowScaleBarPlus::OnCreate(WindowMessage*)
 {
     edit->Create(this, nullptr, -1);
+    // The field is only as wide as four digits: the edit's own margins would
+    // cut the last of them.
+    SendMessageA(edit->GetEditHandle(), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(0, 0));
     bar->Create(this, nullptr, -1);
     WriteValueIntoEdit();
     return 0;

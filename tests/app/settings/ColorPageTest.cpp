@@ -4,10 +4,13 @@
 #include <functional>
 #include <string>
 
+#include "ClientDC.h"
 #include "FullScreenMode.h"
+#include "ObjectSelection.h"
 #include "PlatformHooks.h"
 #include "StringIds.h"
 #include "UIPaletteComboBox.h"
+#include "UIWindowScaleBarPlus.h"
 
 namespace {
 
@@ -72,6 +75,26 @@ BOOL ScriptedOpenFileName(OPENFILENAMEA* request)
 } // namespace
 
 using ColorPageTest = ColorPageSuite;
+
+// Each end of a number field's range shows whole in the field: a field too
+// narrow cut the Cycles' 100 to "10".
+TEST_F(ColorPageTest, EachNumberFieldShowsBothEndsOfItsRangeWhole)
+{
+    for (const ColorScaleBar& entry : ColorScaleBars()) {
+        const HWND edit = static_cast<UIWindowScaleBarPlus&>(Control(entry.id)).Edit().GetEditHandle();
+        RECT textArea{};
+        SendMessageA(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&textArea));
+        ClientDC dc(edit);
+        const ObjectSelection font(dc.Get(), reinterpret_cast<HGDIOBJ>(SendMessageA(edit, WM_GETFONT, 0, 0)));
+        ASSERT_TRUE(font.IsSelected());
+        for (const int value : {entry.minimum, entry.maximum}) {
+            const std::string text = std::to_string(value);
+            SIZE extent{};
+            GetTextExtentPoint32A(dc.Get(), text.c_str(), static_cast<int>(text.size()), &extent);
+            EXPECT_LE(extent.cx, textArea.right - textArea.left) << entry.id << ": " << text;
+        }
+    }
+}
 
 TEST_F(ColorPageTest, EnabledControlsFollowTheSelectionKind)
 {

@@ -72,8 +72,8 @@ void ColorPage::OnPageCommand(int id, LPARAM value)
 
 void ColorPage::OnPaint(DrawContext* context)
 {
-    controls.PrepareRepaint(*this);
     UIWindowSideBarClient::OnPaint(context);
+    controls.RepaintOverPage(*this);
 }
 
 LRESULT ColorPage::OnSize(WindowMessage* msg)

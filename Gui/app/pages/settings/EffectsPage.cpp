@@ -47,8 +47,8 @@ LRESULT EffectsPage::OnCommand(WindowMessage* msg)
 
 void EffectsPage::OnPaint(DrawContext* context)
 {
-    controls.PrepareRepaint(*this);
     UIWindowSideBarClient::OnPaint(context);
+    controls.RepaintOverPage(*this);
 }
 
 LRESULT EffectsPage::OnSize(WindowMessage* msg)

@@ -123,7 +123,7 @@ void ModePageControls::Layout(UIWindowSideBarClient& page, int columnWidth)
         MoveTo(*controls[i], rects[i], page.OffsetY(rects[i].top));
 }
 
-void ModePageControls::PrepareRepaint(UIWindowSideBarClient& page)
+void ModePageControls::RepaintOverPage(UIWindowSideBarClient& page)
 {
     page.SetFullRepaint(1);
     modeList->InvalidateAll(0, 1);

@@ -48,10 +48,12 @@ public:
     // Puts the mode list and the table at the page's client width. The
     // CentredColumn elements centre on columnWidth.
     void Layout(UIWindowSideBarClient& page, int columnWidth);
-    // Before the page paints: the whole page repaints, and so do the mode
-    // list and the scale bars' number fields, native windows that keep
-    // their own pixels.
-    void PrepareRepaint(UIWindowSideBarClient& page);
+    // Once the page has drawn its background: the whole page repaints next
+    // time too, the mode list paints over the background at once and the
+    // scale bars' number fields, native windows that keep their own pixels,
+    // paint after it. The page does not clip its children, so a list drawn
+    // before the background would be covered.
+    void RepaintOverPage(UIWindowSideBarClient& page);
     // A command from one of the page's controls: a scale bar, a colour, a
     // flag or a Reset changes the selection by the property-change rules.
     TableCommand OnCommand(UIWindowSideBarClient& page, int id, int notification, LPARAM value);

@@ -90,8 +90,9 @@ LRESULT PluginsPage::OnCommand(WindowMessage* msg)
 void PluginsPage::OnPaint(DrawContext* context)
 {
     SetFullRepaint(1);
-    list->InvalidateAll(0, 1);
+    // Over the background: the page does not clip its children.
     UIWindowSideBarClient::OnPaint(context);
+    list->InvalidateAll(0, 1);
 }
 
 LRESULT PluginsPage::OnSize(WindowMessage* msg)
