@@ -3,7 +3,9 @@
 # the programs and tests under Wine.
 #   ./build.sh run [args]  build and start the editor (arguments go to it)
 #   ./build.sh test        build both targets and run every test
-#   ./build.sh bench       build and run the benchmarks
+#   ./build.sh bench [SECTION ...]
+#                          build and run the benchmarks (all, or the named
+#                          sections: effects, compose, canvas, frame, ...)
 #   ./build.sh build       build both targets only
 #   ./build.sh check SUITE [FILTER]
 #                          build the 64-bit target and run one test suite,
@@ -152,7 +154,7 @@ case "$command" in
   bench)
     install_missing "${packages[@]}" "${bench_packages[@]}"
     build_and_start_wine -DVANTOREL_BENCH=ON
-    "$root/bench/run" "$build/x86_64"
+    "$root/bench/run" "$build/x86_64" "$@"
     ;;
   screenshots)
     install_missing "${packages[@]}"
