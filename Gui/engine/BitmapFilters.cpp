@@ -1,7 +1,10 @@
 #include "BitmapFilters.h"
+#include <memory>
+#include <new>
 #include "BitmapLock.h"
 #include "DisplacementFilters.h"
 #include "ExpLineFilter.h"
+#include "LinearGradientFill.h"
 #include "PixelFilters.h"
 
 namespace {
@@ -21,6 +24,27 @@ bool ApplyInPlace(Gdiplus::Bitmap* bitmap, const Core& core)
     return ApplyToPixels(bitmap, [&](const PixelBuffer& pixels) {
         core(pixels);
         return true;
+    });
+}
+
+bool ColorizeByGradient(Gdiplus::Bitmap* bitmap, const LinearGradientFill& gradient, bool colorize)
+{
+    const int width = static_cast<int>(bitmap->GetWidth());
+    const std::unique_ptr<std::uint32_t[]> brushRow(new (std::nothrow) std::uint32_t[static_cast<std::size_t>(width)]);
+    if (!brushRow)
+        return false;
+    return ApplyInPlace(bitmap, [&](const PixelBuffer& pixels) {
+        PixelBuffer brushLine;
+        brushLine.bits = reinterpret_cast<std::uint8_t*>(brushRow.get());
+        brushLine.width = pixels.width;
+        brushLine.height = 1;
+        PixelBuffer line = brushLine;
+        line.stride = pixels.stride;
+        for (int y = 0; y < pixels.height; ++y) {
+            gradient.FillRow(y, brushRow.get(), pixels.width);
+            line.bits = pixels.Row(y);
+            ColorizePixels(line, brushLine, colorize);
+        }
     });
 }
 
@@ -147,22 +171,31 @@ bool FlipBitmap(Gdiplus::Bitmap* bitmap, bool vertical, bool horizontal)
     return ApplyToPixels(bitmap, [=](const PixelBuffer& pixels) { return FlipPixels(pixels, vertical, horizontal); });
 }
 
+bool PaintWithBrush(Gdiplus::Bitmap* bitmap, const Gdiplus::Brush* brush)
+{
+    if (!bitmap || !brush)
+        return false;
+    Gdiplus::Graphics graphics(bitmap);
+    return graphics.GetLastStatus() == Gdiplus::Ok &&
+           graphics.SetSmoothingMode(Gdiplus::SmoothingModeHighSpeed) == Gdiplus::Ok &&
+           graphics.FillRectangle(brush, 0, 0, static_cast<INT>(bitmap->GetWidth()),
+                                  static_cast<INT>(bitmap->GetHeight())) == Gdiplus::Ok;
+}
+
 bool ColorizeByBrush(Gdiplus::Bitmap* bitmap, const Gdiplus::Brush* brush, bool colorize)
 {
     if (!bitmap || !brush)
         return false;
-    const INT width = static_cast<INT>(bitmap->GetWidth());
-    const INT height = static_cast<INT>(bitmap->GetHeight());
-    Gdiplus::Bitmap painted(width, height, PixelFormat32bppARGB);
-    if (painted.GetLastStatus() != Gdiplus::Ok)
+    // The platform fills a gradient pixel by pixel at great cost; the rows of
+    // one this engine reproduces are worked out here, each coloured at once.
+    LinearGradientFill gradient;
+    if (brush->GetType() == Gdiplus::BrushTypeLinearGradient &&
+        gradient.Build(*static_cast<const Gdiplus::LinearGradientBrush*>(brush)))
+        return ColorizeByGradient(bitmap, gradient, colorize);
+    Gdiplus::Bitmap painted(static_cast<INT>(bitmap->GetWidth()), static_cast<INT>(bitmap->GetHeight()),
+                            PixelFormat32bppARGB);
+    if (painted.GetLastStatus() != Gdiplus::Ok || !PaintWithBrush(&painted, brush))
         return false;
-    {
-        Gdiplus::Graphics graphics(&painted);
-        if (graphics.GetLastStatus() != Gdiplus::Ok ||
-            graphics.SetSmoothingMode(Gdiplus::SmoothingModeHighSpeed) != Gdiplus::Ok ||
-            graphics.FillRectangle(brush, 0, 0, width, height) != Gdiplus::Ok)
-            return false;
-    }
     BitmapLock brushPixels(&painted, BitmapLock::Access::Read);
     if (!brushPixels.IsLocked())
         return false;

@@ -36,6 +36,8 @@ bool GrayScaleBitmap(Gdiplus::Bitmap* bitmap);
 // Neither flag: true without locking.
 bool FlipBitmap(Gdiplus::Bitmap* bitmap, bool vertical, bool horizontal);
 
+// Paints the whole bitmap with the brush, edges aliased.
+bool PaintWithBrush(Gdiplus::Bitmap* bitmap, const Gdiplus::Brush* brush);
 // Colours the bitmap by any brush: colorize keeps each pixel's luminance in
 // the brush colour, otherwise (modulate) every byte is scaled by the brush's.
 bool ColorizeByBrush(Gdiplus::Bitmap* bitmap, const Gdiplus::Brush* brush, bool colorize);
