@@ -23,11 +23,10 @@ public:
     // Row y of the fill, width pixels as A, R, G, B words.
     void FillRow(int y, std::uint32_t* row, int width) const;
 
+private:
     // The step of a gradient position: wrapped into one cycle (tiled, or
     // mirrored every other cycle) and rounded to 0..255.
     static int Step(float position, float rectX, float rectWidth, bool tiled);
-
-private:
     static bool MatchesPlatform();
     bool BuildUnchecked(const Gdiplus::LinearGradientBrush& brush);
     // The brush's line and wrap, without its colours.

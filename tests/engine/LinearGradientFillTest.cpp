@@ -87,8 +87,9 @@ TEST(LinearGradientFill, EngineBrushesFillAsThePlatform)
     }
 }
 
-// Plain tiling, a rectangle away from the origin and a brush turned by its
-// own matrix are placed as the platform places them.
+// Plain tiling, a rectangle away from the origin, a brush turned by its own
+// matrix and one so short that positions run to millions of cycles are
+// placed as the platform places them.
 TEST(LinearGradientFill, TiledAndTransformedBrushesFillAsThePlatform)
 {
     Gdiplus::LinearGradientBrush tiled(Gdiplus::RectF(-7.5f, 3.0f, 41.0f, 17.0f), Gdiplus::Color(0xFF204060u),
@@ -101,7 +102,10 @@ TEST(LinearGradientFill, TiledAndTransformedBrushesFillAsThePlatform)
     ASSERT_EQ(Gdiplus::Ok, turn.Rotate(17.0f));
     ASSERT_EQ(Gdiplus::Ok, turn.Scale(1.5f, 0.75f));
     ASSERT_EQ(Gdiplus::Ok, turned.MultiplyTransform(&turn));
-    for (Gdiplus::LinearGradientBrush* brush : {&tiled, &turned}) {
+    Gdiplus::LinearGradientBrush dense(Gdiplus::RectF(0.0f, 0.0f, 3.0e-5f, 3.0e-5f), Gdiplus::Color(0xFF000000u),
+                                       Gdiplus::Color(0xFFFFFFFFu), 10.0f, FALSE);
+    ASSERT_EQ(Gdiplus::Ok, dense.SetWrapMode(Gdiplus::WrapModeTileFlipXY));
+    for (Gdiplus::LinearGradientBrush* brush : {&tiled, &turned, &dense}) {
         LinearGradientFill fill;
         ASSERT_TRUE(fill.Build(*brush));
         EXPECT_EQ(0, DifferingPixels(fill, PlatformFill(*brush, 233, 171)));
