@@ -15,11 +15,6 @@ namespace {
 // form's integer truncation could overflow.
 constexpr float vectorPositionLimit = 4194304.0f;
 
-bool IsFinite(float value)
-{
-    return std::isfinite(value);
-}
-
 // The fill's rows are the platform's own fill of width x height pixels.
 bool FillsAsPlatform(const LinearGradientFill& fill, const Gdiplus::Brush& brush, int width, int height)
 {
@@ -82,8 +77,8 @@ bool LinearGradientFill::PlaceLine(const Gdiplus::LinearGradientBrush& brush)
     stepY_ = corner[2].X - corner[0].X;
     rectX_ = rect.X;
     rectWidth_ = rect.Width;
-    return IsFinite(start_) && IsFinite(stepX_) && IsFinite(stepY_) && IsFinite(rectX_) && IsFinite(rectWidth_) &&
-           rectWidth_ > 0.0f;
+    return std::isfinite(start_) && std::isfinite(stepX_) && std::isfinite(stepY_) && std::isfinite(rectX_) &&
+           std::isfinite(rectWidth_) && rectWidth_ > 0.0f;
 }
 
 bool LinearGradientFill::BuildUnchecked(const Gdiplus::LinearGradientBrush& brush)
