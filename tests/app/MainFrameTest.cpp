@@ -109,6 +109,18 @@ TEST_F(MainFrameTest, TheTemplatesPageResizedWhileHiddenIsLaidOutWhenShown)
               (ChildPlacement{work.left, work.top, work.right - work.left, work.bottom - work.top}));
 }
 
+TEST_F(MainFrameTest, AHiddenPageGivesItsFocusBackToTheFrame)
+{
+    Create();
+    SetActiveWindow(frame.hwnd);
+    UIWnd* editPage = frame.GetPage(UIVantorelApp::EditTab);
+    SetFocus(editPage->hwnd);
+    ASSERT_EQ(editPage->hwnd, GetFocus());
+    Send(PageBarId, TemplatesPageId);
+    EXPECT_FALSE(Visible(editPage));
+    EXPECT_EQ(frame.hwnd, GetFocus());
+}
+
 TEST_F(MainFrameTest, ThePageTabsSwitchTheToolBarTheKeysAndTheInfoBar)
 {
     Create();
