@@ -393,6 +393,14 @@ BOOL UIWnd::Move(int x, int y, int width, int height, int repaint)
         height = outer.bottom - outer.top;
         repaint = 1;
     }
+    // A window already in its place is left alone: a layout that runs again
+    // at every size change of its parent costs nothing for what stays.
+    RECT now{};
+    if (::GetWindowRect(hwnd, &now)) {
+        MapWindowPoints(nullptr, GetParent(hwnd), reinterpret_cast<POINT*>(&now), 2);
+        if (now.left == x && now.top == y && now.right - now.left == width && now.bottom - now.top == height)
+            return TRUE;
+    }
     // The erase waits for the paint: left to the move, the system would erase
     // the parent's whole tree again at every move of a layout.
     const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | SWP_DEFERERASE | (repaint ? 0 : SWP_NOREDRAW);
@@ -447,7 +455,26 @@ LRESULT UIWnd::SendMsg(UINT message, WPARAM wParam, LPARAM lParam)
 BOOL UIWnd::GetClientRect(RECT* rect) { return ::GetClientRect(hwnd, rect); }
 BOOL UIWnd::GetWindowRect(RECT* rect) { return ::GetWindowRect(hwnd, rect); }
 BOOL UIWnd::Destroy() { return IsWindow(hwnd) ? DestroyWindow(hwnd) : 0; }
-BOOL UIWnd::Hide() { return IsWindow(hwnd) ? ShowWindow(hwnd, SW_HIDE) : 0; }
+BOOL UIWnd::Hide()
+{
+    if (!IsWindow(hwnd))
+        return 0;
+    if (!(GetWindowLongPtrA(hwnd, GWL_STYLE) & WS_CHILD))
+        return ShowWindow(hwnd, SW_HIDE);
+    // A child hidden through ShowWindow has the system erase its parent's
+    // whole tree at once; the uncovered area is erased with its paint here.
+    // What ShowWindow does besides is kept: the notice to the window, and the
+    // focus going back to the parent from the hidden window.
+    const BOOL wasVisible = IsWindowVisible(hwnd);
+    if (!(GetWindowLongPtrA(hwnd, GWL_STYLE) & WS_VISIBLE))
+        return wasVisible;
+    SendMessageA(hwnd, WM_SHOWWINDOW, FALSE, 0);
+    SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
+                 SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_DEFERERASE);
+    if (GetFocus() == hwnd)
+        SetFocus(GetParent(hwnd));
+    return wasVisible;
+}
 BOOL UIWnd::Show() { return IsWindow(hwnd) ? ShowWindow(hwnd, SW_SHOW) : 0; }
 BOOL UIWnd::IsVisible() { return IsWindowVisible(hwnd); }
 BOOL UIWnd::Enable() { return EnableWindow(hwnd, TRUE); }

@@ -25,6 +25,9 @@
 #include "ScopedPlatformHooks.h"
 #include "TempFiles.h"
 #include "TempFolder.h"
+#include "TemplatesLayout.h"
+#include "TClient.h"
+#include "TemplatesPanel.h"
 #include "TextObject.h"
 #include "ThemeResources.h"
 #include "UIVantorelApp.h"
@@ -88,6 +91,34 @@ TEST_F(MainFrameTest, OpensOnTheEditPageWithItsBarsInPlace)
     EXPECT_EQ(layout.infoBar, placed(frame.infoBar.get()));
     EXPECT_EQ(layout.page, placed(frame.GetPage(UIVantorelApp::EditTab)));
     EXPECT_EQ(layout.page, placed(frame.GetPage(UIVantorelApp::OnlineTab)));
+}
+
+TEST_F(MainFrameTest, TheTemplatesPageResizedWhileHiddenIsLaidOutWhenShown)
+{
+    Create();
+    frame.Move(0, 0, 980, 760, 1);
+    Send(PageBarId, TemplatesPageId);
+    auto* templates = dynamic_cast<TemplatesPanel*>(frame.GetPage(UIVantorelApp::TemplatesTab));
+    ASSERT_NE(nullptr, templates);
+    RECT area{};
+    templates->GetClientRect(&area);
+    RECT work{};
+    templates->GetClient()->GetWindowRect(&work);
+    MapWindowPoints(nullptr, templates->hwnd, reinterpret_cast<POINT*>(&work), 2);
+    EXPECT_EQ(PlaceTemplatesWorkArea(area.right, area.bottom),
+              (ChildPlacement{work.left, work.top, work.right - work.left, work.bottom - work.top}));
+}
+
+TEST_F(MainFrameTest, AHiddenPageGivesItsFocusBackToTheFrame)
+{
+    Create();
+    SetActiveWindow(frame.hwnd);
+    UIWnd* editPage = frame.GetPage(UIVantorelApp::EditTab);
+    SetFocus(editPage->hwnd);
+    ASSERT_EQ(editPage->hwnd, GetFocus());
+    Send(PageBarId, TemplatesPageId);
+    EXPECT_FALSE(Visible(editPage));
+    EXPECT_EQ(frame.hwnd, GetFocus());
 }
 
 TEST_F(MainFrameTest, ThePageTabsSwitchTheToolBarTheKeysAndTheInfoBar)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -204,6 +205,49 @@ TEST(UIWnd, MoveWithoutASizeKeepsTheOuterSizeOfAFramedWindow)
     RECT rect;
     window->GetWindowRect(&rect);
     EXPECT_EQ(OuterPlacement(70, 80, 300, 200), OuterPlacement(rect));
+}
+
+TEST(UIWnd, HidingAChildTellsItGivesItsFocusToTheParentAndLeavesTheEraseToThePaint)
+{
+    WindowPtr parent = MakeProbe();
+    ASSERT_EQ(1, parent->Create(nullptr, nullptr, WS_POPUP | WS_VISIBLE));
+    parent->Move(0, 0, 200, 150, 1);
+    WindowPtr child = MakeProbe();
+    ASSERT_EQ(1, child->Create(parent.get(), nullptr, WS_CHILD | WS_VISIBLE));
+    child->Move(10, 10, 50, 40, 1);
+    SetActiveWindow(parent->hwnd);
+    SetFocus(child->hwnd);
+    ASSERT_EQ(child->hwnd, GetFocus());
+    RedrawWindow(parent->hwnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    child->defaultMessages.clear();
+
+    EXPECT_NE(0, child->Hide()) << "it was visible";
+    EXPECT_FALSE(IsWindowVisible(child->hwnd));
+    EXPECT_EQ(parent->hwnd, GetFocus());
+    EXPECT_EQ(1, std::count(child->defaultMessages.begin(), child->defaultMessages.end(), WM_SHOWWINDOW));
+    RECT uncovered{};
+    EXPECT_TRUE(GetUpdateRect(parent->hwnd, &uncovered, FALSE));
+    EXPECT_EQ(OuterPlacement(10, 10, 50, 40), OuterPlacement(uncovered));
+    EXPECT_EQ(0, child->Hide()) << "already hidden";
+
+    // A hidden top-level window goes through the system's own hiding.
+    EXPECT_NE(0, parent->Hide());
+    EXPECT_FALSE(IsWindowVisible(parent->hwnd));
+}
+
+TEST(UIWnd, MovingAWindowToWhereItIsAsksTheSystemNothing)
+{
+    WindowPtr parent = MakeProbe();
+    ASSERT_EQ(1, parent->Create(nullptr, nullptr, WS_POPUP));
+    parent->Move(0, 0, 200, 150, 1);
+    WindowPtr child = MakeProbe();
+    ASSERT_EQ(1, child->Create(parent.get(), nullptr, WS_CHILD | WS_VISIBLE));
+    child->Move(10, 20, 50, 40, 1);
+    child->defaultMessages.clear();
+    EXPECT_TRUE(child->Move(10, 20, 50, 40, 1));
+    EXPECT_EQ(0, std::count(child->defaultMessages.begin(), child->defaultMessages.end(), WM_WINDOWPOSCHANGING));
+    EXPECT_TRUE(child->Move(11, 20, 50, 40, 1));
+    EXPECT_EQ(1, std::count(child->defaultMessages.begin(), child->defaultMessages.end(), WM_WINDOWPOSCHANGING));
 }
 
 } // namespace

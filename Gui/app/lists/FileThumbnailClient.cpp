@@ -82,6 +82,7 @@ int FileThumbnailClient::LoadFolder(const char* path, const char* mask)
 {
     files.reset();
     folder[0] = '\0';
+    bitmapCache.clear();
     if (!path || std::strlen(path) >= MAX_PATH)
         return 0;
     files = ListFolder(path, mask, ListFolderMode::Files);
@@ -140,12 +141,36 @@ RECT FileThumbnailClient::DrawShape(DrawContext* context, const RECT& cell, cons
 
 RECT FileThumbnailClient::DrawBitmapFile(DrawContext* context, const RECT& cell, const char* path)
 {
-    BitmapFile bitmap;
-    if (!IsWholeBitmapFile(path) || !bitmap.Load(path))
+    const BitmapFile* bitmap = ReadBitmapFile(path);
+    if (!bitmap)
         return RECT{};
-    const RECT fitted = FitThumbnail(bitmap.GetWidth(), bitmap.GetHeight(), cell, margin);
-    bitmap.Draw(context->hdc, &fitted, 0);
+    const RECT fitted = FitThumbnail(bitmap->GetWidth(), bitmap->GetHeight(), cell, margin);
+    bitmap->Draw(context->hdc, &fitted, 0);
     return fitted;
+}
+
+const BitmapFile* FileThumbnailClient::ReadBitmapFile(const char* path)
+{
+    WIN32_FILE_ATTRIBUTE_DATA found{};
+    if (!GetFileAttributesExA(path, GetFileExInfoStandard, &found)) {
+        bitmapCache.erase(path);
+        return nullptr;
+    }
+    const ULONGLONG size = (static_cast<ULONGLONG>(found.nFileSizeHigh) << 32) | found.nFileSizeLow;
+    const auto cached = bitmapCache.find(path);
+    if (cached != bitmapCache.end() && cached->second.size == size &&
+        CompareFileTime(&cached->second.written, &found.ftLastWriteTime) == 0)
+        return cached->second.bitmap.get();
+    // Every kept preview holds a GDI bitmap: a folder of very many files
+    // starts over rather than use them all up.
+    if (bitmapCache.size() >= MaxCachedBitmaps)
+        bitmapCache.clear();
+    auto bitmap = std::make_unique<BitmapFile>();
+    if (!IsWholeBitmapFile(path) || !bitmap->Load(path))
+        bitmap.reset();
+    CachedBitmap& entry = bitmapCache[path];
+    entry = CachedBitmap{found.ftLastWriteTime, size, std::move(bitmap)};
+    return entry.bitmap.get();
 }
 
 RECT FileThumbnailClient::DrawPicture(DrawContext* context, const RECT& cell, const char* path)

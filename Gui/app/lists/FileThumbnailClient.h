@@ -2,7 +2,9 @@
 #include "StringList.h"
 #include "UIWindowListBoxClient.h"
 
+#include <map>
 #include <memory>
+#include <string>
 
 // How FileThumbnailClient draws its files.
 namespace PreviewMode {
@@ -18,10 +20,13 @@ constexpr int Bitmap = 2;
 // dropped on the canvas view; the page reads the selection itself.
 constexpr int ThumbnailDropCode = 100;
 
+class BitmapFile;
+
 // The files of one folder as previews fitted into grid cells, which the user
 // drags onto the canvas view. The previews are drawn from the files at every
-// paint: a file that cannot be read, or is not what the mode reads, shows an
-// empty cell and the list goes on.
+// paint (a .bmp file is read again only when its time or size changed, or the
+// list is filled again): a file that cannot be read, or is not what the mode
+// reads, shows an empty cell and the list goes on.
 class FileThumbnailClient : public UIWindowListBoxClient
 {
 public:
@@ -52,13 +57,26 @@ private:
     // The rectangle the preview took, or an empty one when nothing was drawn.
     RECT DrawShape(DrawContext* context, const RECT& cell, const char* path);
     RECT DrawBitmapFile(DrawContext* context, const RECT& cell, const char* path);
+    // The .bmp file's picture, read when the file is new to the list or
+    // changed since; null when it cannot be read.
+    const BitmapFile* ReadBitmapFile(const char* path);
     RECT DrawPicture(DrawContext* context, const RECT& cell, const char* path);
     void DrawHighlight(DrawContext* context, const RECT& preview);
     void BeginDrag();
     void EndDrag();
 
+    // A .bmp preview as read, with the file's time and size then.
+    struct CachedBitmap
+    {
+        FILETIME written;
+        ULONGLONG size;
+        std::unique_ptr<BitmapFile> bitmap;
+    };
+    static constexpr size_t MaxCachedBitmaps = 256;
+
     std::unique_ptr<StringList> files;
     char folder[MAX_PATH] = {};
+    std::map<std::string, CachedBitmap> bitmapCache;
 };
 
 // Whether the cursor is over the canvas view's own window, not over a window

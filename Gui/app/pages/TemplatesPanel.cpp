@@ -44,15 +44,28 @@ LRESULT TemplatesPanel::OnEraseBkgnd(WindowMessage*)
 
 LRESULT TemplatesPanel::OnSize(WindowMessage*)
 {
+    // Hidden behind another page, the work area is laid out when the page is
+    // shown again: the frame's every size step would lay out both lists.
+    layoutPending = !(GetWindowLongPtrA(hwnd, GWL_STYLE) & WS_VISIBLE);
+    if (!layoutPending)
+        LayOutWorkArea();
+    return 0;
+}
+
+void TemplatesPanel::LayOutWorkArea()
+{
     RECT area{};
     GetClientRect(&area);
     const ChildPlacement place = PlaceTemplatesWorkArea(area.right - area.left, area.bottom - area.top);
     client->Move(place.x, place.y, place.width, place.height, 1);
-    return 0;
 }
 
 bool TemplatesPanel::OnPanelActivate(bool active)
 {
+    if (active && layoutPending && client->hwnd) {
+        layoutPending = false;
+        LayOutWorkArea();
+    }
     if (active && !templatesLoadRequested && client->hwnd) {
         client->PostMsg(WM_COMMAND, TClient::StartFirstLoadCommand, 0);
         templatesLoadRequested = 1;

@@ -27,7 +27,11 @@ public:
     TClient* GetClient() const { return client.get(); }
 
 private:
+    void LayOutWorkArea();
+
     std::unique_ptr<TClient> client;
+    // Set while a size change waits for the page to be shown.
+    bool layoutPending = false;
 };
 
 // Set once a Templates panel has asked for its first load.

@@ -18,6 +18,7 @@
 namespace {
 
 constexpr COLORREF Red = RGB(255, 0, 0);
+constexpr COLORREF Blue = RGB(0, 0, 255);
 constexpr COLORREF Blank = RGB(200, 210, 220);
 
 std::string SolidBitmap(int width, int height, COLORREF color)
@@ -180,6 +181,28 @@ TEST_F(FileThumbnailClientTest, AVanishedFileShowsAnEmptyCellAndAMissingFolderGi
     EXPECT_EQ(0, client.LoadFolder((path + "missing\\").c_str(), "*.bmp"));
     EXPECT_EQ(nullptr, client.GetFiles());
     EXPECT_EQ(0, Draw(0, ListItemState::Normal)->CountAllBut(Blank)) << "no files, nothing drawn";
+}
+
+TEST_F(FileThumbnailClientTest, ABitmapChangedOnDiskOrAListFilledAgainShowsTheNewPicture)
+{
+    client.previewMode = PreviewMode::Bitmap;
+    ASSERT_EQ(2, client.LoadFolder(path.c_str(), "*.bmp"));
+    EXPECT_EQ((RECT{25, 35, 65, 55}), Draw(0, ListItemState::Normal)->BoundsOfAllBut(theme.lb_regular_back1));
+    EXPECT_EQ((RECT{25, 35, 65, 55}), Draw(0, ListItemState::Normal)->BoundsOfAllBut(theme.lb_regular_back1))
+        << "the same picture the second time";
+
+    ASSERT_TRUE(folder.WriteBytes("a good.bmp", SolidBitmap(60, 30, Blue)));
+    const auto changed = Draw(0, ListItemState::Normal);
+    EXPECT_EQ((RECT{15, 30, 75, 60}), changed->BoundsOfAllBut(theme.lb_regular_back1));
+    EXPECT_EQ(Blue, changed->At(45, 45));
+
+    // The cut file made whole shows; a list filled again reads its files
+    // again, even one rewritten at the same size.
+    ASSERT_TRUE(folder.WriteBytes("b cut.bmp", SolidBitmap(40, 20, Red)));
+    EXPECT_EQ((RECT{25, 35, 65, 55}), Draw(1, ListItemState::Normal)->BoundsOfAllBut(theme.lb_regular_back1));
+    ASSERT_TRUE(folder.WriteBytes("a good.bmp", SolidBitmap(60, 30, Red)));
+    ASSERT_EQ(2, client.LoadFolder(path.c_str(), "*.bmp"));
+    EXPECT_EQ(Red, Draw(0, ListItemState::Normal)->At(45, 45));
 }
 
 TEST_F(FileThumbnailClientTest, NamesWhosePathWouldNotFitAreLeftOut)
