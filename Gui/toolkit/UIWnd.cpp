@@ -464,14 +464,15 @@ BOOL UIWnd::Hide()
     // A child hidden through ShowWindow has the system erase its parent's
     // whole tree at once; the uncovered area is erased with its paint here.
     // What ShowWindow does besides is kept: the notice to the window, and the
-    // focus going back to the parent from the hidden window.
+    // focus going back to the parent from the hidden window or from a window in it.
     const BOOL wasVisible = IsWindowVisible(hwnd);
     if (!(GetWindowLongPtrA(hwnd, GWL_STYLE) & WS_VISIBLE))
         return wasVisible;
     SendMessageA(hwnd, WM_SHOWWINDOW, FALSE, 0);
     SetWindowPos(hwnd, nullptr, 0, 0, 0, 0,
                  SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_DEFERERASE);
-    if (GetFocus() == hwnd)
+    const HWND focus = GetFocus();
+    if (focus == hwnd || IsChild(hwnd, focus))
         SetFocus(GetParent(hwnd));
     return wasVisible;
 }

@@ -114,11 +114,16 @@ TEST_F(MainFrameTest, AHiddenPageGivesItsFocusBackToTheFrame)
     Create();
     SetActiveWindow(frame.hwnd);
     UIWnd* editPage = frame.GetPage(UIVantorelApp::EditTab);
-    SetFocus(editPage->hwnd);
-    ASSERT_EQ(editPage->hwnd, GetFocus());
-    Send(PageBarId, TemplatesPageId);
-    EXPECT_FALSE(Visible(editPage));
-    EXPECT_EQ(frame.hwnd, GetFocus());
+    const HWND inside = GetWindow(editPage->hwnd, GW_CHILD);
+    ASSERT_NE(nullptr, inside);
+    for (HWND focused : {editPage->hwnd, inside}) {
+        Send(PageBarId, EditPageId);
+        SetFocus(focused);
+        ASSERT_EQ(focused, GetFocus());
+        Send(PageBarId, TemplatesPageId);
+        EXPECT_FALSE(Visible(editPage));
+        EXPECT_EQ(frame.hwnd, GetFocus());
+    }
 }
 
 TEST_F(MainFrameTest, ThePageTabsSwitchTheToolBarTheKeysAndTheInfoBar)
