@@ -1,6 +1,7 @@
 #include "Avx2Kernels.h"
 
 #include <immintrin.h>
+#include <utility>
 
 #include "VectorMath.h"
 
@@ -42,9 +43,101 @@ AVX2_FUNCTION void SinCos8(__m256 x, __m256* sine, __m256* cosine)
     *cosine = _mm256_xor_ps(cosBase, _mm256_and_ps(cosNegative, signBit));
 }
 
+// The baseline row's sums 32 bytes a step: unpacking and packing work within
+// each 16-byte half, so the bytes come back in their order.
+template <ConvolutionShape Shape, ConvolutionDivision Division>
+struct ConvolutionRowAvx2 {
+    struct Sums {
+        __m256i low;
+        __m256i high;
+        __m256i twiceLow;
+        __m256i twiceHigh;
+    };
+
+    template <int Position>
+    AVX2_FUNCTION static void Add(const ConvolutionPlan& plan, const std::uint8_t* const* rows, int i, Sums& sums)
+    {
+        using namespace ConvolutionWeights;
+        constexpr Kind kind = KindOf(Shape, Position);
+        if constexpr (kind != Zero) {
+            const __m256i zero = _mm256_setzero_si256();
+            const __m256i v =
+                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows[Position / 3] + i + (Position % 3) * 4));
+            const __m256i low = _mm256_unpacklo_epi8(v, zero);
+            const __m256i high = _mm256_unpackhi_epi8(v, zero);
+            if constexpr (kind == PlusOne) {
+                sums.low = _mm256_add_epi16(sums.low, low);
+                sums.high = _mm256_add_epi16(sums.high, high);
+            } else if constexpr (kind == MinusOne) {
+                sums.low = _mm256_sub_epi16(sums.low, low);
+                sums.high = _mm256_sub_epi16(sums.high, high);
+            } else if constexpr (kind == PlusTwo) {
+                sums.twiceLow = _mm256_add_epi16(sums.twiceLow, low);
+                sums.twiceHigh = _mm256_add_epi16(sums.twiceHigh, high);
+            } else if constexpr (kind == MinusTwo) {
+                sums.twiceLow = _mm256_sub_epi16(sums.twiceLow, low);
+                sums.twiceHigh = _mm256_sub_epi16(sums.twiceHigh, high);
+            } else {
+                const __m256i weight = _mm256_set1_epi16(plan.weights[Position]);
+                sums.low = _mm256_add_epi16(sums.low, _mm256_mullo_epi16(low, weight));
+                sums.high = _mm256_add_epi16(sums.high, _mm256_mullo_epi16(high, weight));
+            }
+        }
+    }
+
+    template <std::size_t... Positions>
+    AVX2_FUNCTION static Sums SumAll(const ConvolutionPlan& plan, const std::uint8_t* const* rows, int i,
+                                     std::index_sequence<Positions...>)
+    {
+        Sums sums{_mm256_setzero_si256(), _mm256_setzero_si256(), _mm256_setzero_si256(), _mm256_setzero_si256()};
+        (Add<static_cast<int>(Positions)>(plan, rows, i, sums), ...);
+        return sums;
+    }
+
+    AVX2_FUNCTION static __m256i Divide(const ConvolutionPlan& plan, __m256i sums)
+    {
+        if constexpr (Division == ConvolutionDivision::Shift) {
+            const __m256i bias = _mm256_and_si256(_mm256_srai_epi16(sums, 15), _mm256_set1_epi16(plan.roundBias));
+            return _mm256_sra_epi16(_mm256_add_epi16(sums, bias), _mm_cvtsi32_si128(plan.shift));
+        } else if constexpr (Division == ConvolutionDivision::Multiply) {
+            const __m256i q =
+                _mm256_sra_epi16(_mm256_mulhi_epi16(sums, _mm256_set1_epi16(plan.multiplier)), _mm_cvtsi32_si128(plan.shift));
+            return _mm256_sub_epi16(q, _mm256_srai_epi16(sums, 15));
+        } else {
+            return sums;
+        }
+    }
+
+    AVX2_FUNCTION static int Filter(const ConvolutionPlan& plan, const std::uint8_t* const* rows, std::uint8_t* out,
+                                    int bytes)
+    {
+        constexpr int stepBytes = 32;
+        constexpr int centreBytes = 4;
+        const __m256i offset = _mm256_set1_epi16(plan.offset);
+        const __m256i alpha = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+        int i = 0;
+        for (; i + stepBytes <= bytes; i += stepBytes) {
+            const Sums sums = SumAll(plan, rows, i, std::make_index_sequence<9>());
+            const __m256i low = _mm256_add_epi16(sums.low, _mm256_slli_epi16(sums.twiceLow, 1));
+            const __m256i high = _mm256_add_epi16(sums.high, _mm256_slli_epi16(sums.twiceHigh, 1));
+            const __m256i result = _mm256_packus_epi16(_mm256_add_epi16(Divide(plan, low), offset),
+                                                       _mm256_add_epi16(Divide(plan, high), offset));
+            const __m256i original = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(rows[1] + i + centreBytes));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_blendv_epi8(result, original, alpha));
+        }
+        return i;
+    }
+};
+
 } // namespace
 
 namespace Avx2Kernels {
+
+ConvolutionRowFunction ConvolutionRow(ConvolutionShape shape, ConvolutionDivision division)
+{
+    return SelectConvolutionRow<ConvolutionRowAvx2>(shape, division);
+}
+
 
 AVX2_FUNCTION int GrayScaleRow(std::uint32_t* row, int count)
 {

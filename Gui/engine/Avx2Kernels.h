@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include "ConvolutionPlan.h"
 
 // The pixel cores' loops compiled for AVX2, called only where
 // IsSimdPathAvailable(SimdPath::Avx2). Each does exactly the float32
@@ -22,5 +23,8 @@ void BilinearSamples(const std::uint32_t* const* pairs, const float* const weigh
 // first count rounded down to a multiple of 8; stops early at eight whose
 // angles are too large for the polynomial sine, and answers how many it did.
 int TwirlPositions(float cx, float cy, float k, int y, int x0, int count, float* sx, float* sy);
+
+// The 3x3 convolution's row for the shape and division, 32 bytes a step.
+ConvolutionRowFunction ConvolutionRow(ConvolutionShape shape, ConvolutionDivision division);
 
 } // namespace Avx2Kernels
