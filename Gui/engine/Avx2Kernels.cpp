@@ -43,6 +43,19 @@ AVX2_FUNCTION void SinCos8(__m256 x, __m256* sine, __m256* cosine)
     *cosine = _mm256_xor_ps(cosBase, _mm256_and_ps(cosNegative, signBit));
 }
 
+// The 16 bytes at first and at second, in the low and high half.
+AVX2_FUNCTION __m256i LoadTwo(const std::uint32_t* first, const std::uint32_t* second)
+{
+    return _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(first))),
+                                   _mm_loadu_si128(reinterpret_cast<const __m128i*>(second)), 1);
+}
+
+// The byte at shift of each 32-bit lane, as a float.
+AVX2_FUNCTION __m256 ChannelOf(__m256i pixels, __m128i shift)
+{
+    return _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srl_epi32(pixels, shift), _mm256_set1_epi32(0xFF)));
+}
+
 // The baseline row's sums 32 bytes a step: unpacking and packing work within
 // each 16-byte half, so the bytes come back in their order.
 template <ConvolutionShape Shape, ConvolutionDivision Division>
@@ -168,22 +181,59 @@ AVX2_FUNCTION int GrayScaleRow(std::uint32_t* row, int count)
 AVX2_FUNCTION void BilinearSamples(const std::uint32_t* const* pairs, const float* const weights[4], std::uint32_t* out,
                                    int count)
 {
-    const __m128 half = _mm_set1_ps(0.5f);
-    for (int i = 0; i < count; ++i) {
+    const __m256 half = _mm256_set1_ps(0.5f);
+    const __m256i low = _mm256_set1_epi32(0xFF);
+    const __m256i zero = _mm256_setzero_si256();
+    int i = 0;
+    // Eight pixels a step, a channel at a time: the four pixels of each
+    // sample are turned into four vectors (top left, below, right, below
+    // right of eight samples), so that the weights load as they are stored.
+    for (; i + 8 <= count; i += 8) {
+        const __m256i a0 = LoadTwo(pairs[i], pairs[i + 4]);
+        const __m256i a1 = LoadTwo(pairs[i + 1], pairs[i + 5]);
+        const __m256i a2 = LoadTwo(pairs[i + 2], pairs[i + 6]);
+        const __m256i a3 = LoadTwo(pairs[i + 3], pairs[i + 7]);
+        const __m256i t0 = _mm256_unpacklo_epi32(a0, a1);
+        const __m256i t1 = _mm256_unpacklo_epi32(a2, a3);
+        const __m256i t2 = _mm256_unpackhi_epi32(a0, a1);
+        const __m256i t3 = _mm256_unpackhi_epi32(a2, a3);
+        const __m256i topLeft = _mm256_unpacklo_epi64(t0, t1);
+        const __m256i below = _mm256_unpackhi_epi64(t0, t1);
+        const __m256i right = _mm256_unpacklo_epi64(t2, t3);
+        const __m256i belowRight = _mm256_unpackhi_epi64(t2, t3);
+        const __m256 w0 = _mm256_loadu_ps(weights[0] + i);
+        const __m256 w1 = _mm256_loadu_ps(weights[1] + i);
+        const __m256 w2 = _mm256_loadu_ps(weights[2] + i);
+        const __m256 w3 = _mm256_loadu_ps(weights[3] + i);
+        __m256i result = zero;
+        for (int channel = 0; channel < 4; ++channel) {
+            const __m128i shift = _mm_cvtsi32_si128(8 * channel);
+            __m256 sum = _mm256_mul_ps(ChannelOf(topLeft, shift), w0);
+            sum = _mm256_add_ps(sum, _mm256_mul_ps(ChannelOf(right, shift), w1));
+            sum = _mm256_add_ps(sum, _mm256_mul_ps(ChannelOf(below, shift), w2));
+            sum = _mm256_add_ps(sum, _mm256_mul_ps(ChannelOf(belowRight, shift), w3));
+            // The saturating packs of the one-pixel form clamp to 0..255.
+            const __m256i v = _mm256_min_epi32(_mm256_max_epi32(_mm256_cvttps_epi32(_mm256_add_ps(sum, half)), zero), low);
+            result = _mm256_or_si256(result, _mm256_sll_epi32(v, shift));
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), result);
+    }
+    const __m128 halfLane = _mm_set1_ps(0.5f);
+    for (; i < count; ++i) {
         const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pairs[i]));
         // Top left and the pixel below it, then the right-hand pair, as floats.
         const __m256 left = _mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(four));
-        const __m256 right = _mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(_mm_srli_si128(four, 8)));
+        const __m256 rightPair = _mm256_cvtepi32_ps(_mm256_cvtepu8_epi32(_mm_srli_si128(four, 8)));
         const __m256 leftWeights =
             _mm256_set_m128(_mm_broadcast_ss(weights[2] + i), _mm_broadcast_ss(weights[0] + i));
         const __m256 rightWeights =
             _mm256_set_m128(_mm_broadcast_ss(weights[3] + i), _mm_broadcast_ss(weights[1] + i));
         const __m256 leftTerms = _mm256_mul_ps(left, leftWeights);
-        const __m256 rightTerms = _mm256_mul_ps(right, rightWeights);
+        const __m256 rightTerms = _mm256_mul_ps(rightPair, rightWeights);
         __m128 sum = _mm_add_ps(_mm256_castps256_ps128(leftTerms), _mm256_castps256_ps128(rightTerms));
         sum = _mm_add_ps(sum, _mm256_extractf128_ps(leftTerms, 1));
         sum = _mm_add_ps(sum, _mm256_extractf128_ps(rightTerms, 1));
-        const __m128i values = _mm_cvttps_epi32(_mm_add_ps(sum, half));
+        const __m128i values = _mm_cvttps_epi32(_mm_add_ps(sum, halfLane));
         const __m128i words = _mm_packs_epi32(values, values);
         out[i] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
     }

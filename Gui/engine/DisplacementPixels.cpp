@@ -414,32 +414,87 @@ void JitterRows(const PixelBuffer& pixels, Int amount, std::uint32_t* states, co
     }
 }
 
+// A rectangle of the destination, with the ring and angle of its centre
+// around the picture's centre when it is filled ring by ring.
+struct WarpTile {
+    int left;
+    int top;
+    int right;
+    int bottom;
+    std::uint32_t ring;
+    float angle;
+};
+
+// Square tiles for WarpOrder::Rings. A turn that grows with the distance
+// from the centre sends neighbouring rows of a tile far apart along their
+// circle, so a tile's source pixels come back only once the fill has gone
+// round to them: filling a ring of tiles by angle keeps its sources and
+// destinations in the cache meanwhile.
+constexpr int ringTileSide = 64;
+
+std::size_t RingTileCount(const PixelBuffer& pixels)
+{
+    const std::size_t across = (static_cast<std::size_t>(pixels.width) + ringTileSide - 1) / ringTileSide;
+    const std::size_t down = (static_cast<std::size_t>(pixels.height) + ringTileSide - 1) / ringTileSide;
+    return across * down;
+}
+
+bool RingTiles(const PixelBuffer& pixels, FilterBuffer<WarpTile>& tiles)
+{
+    const std::size_t count = RingTileCount(pixels);
+    if (!tiles.Reserve(count))
+        return false;
+    const double cx = pixels.width * 0.5;
+    const double cy = pixels.height * 0.5;
+    WarpTile* next = tiles.Data();
+    for (int top = 0; top < pixels.height; top += ringTileSide)
+        for (int left = 0; left < pixels.width; left += ringTileSide) {
+            const int right = std::min(left + ringTileSide, pixels.width);
+            const int bottom = std::min(top + ringTileSide, pixels.height);
+            const double dx = (left + right) * 0.5 - cx;
+            const double dy = (top + bottom) * 0.5 - cy;
+            const auto ring = static_cast<std::uint32_t>(std::sqrt(dx * dx + dy * dy) / ringTileSide);
+            *next++ = WarpTile{left, top, right, bottom, ring, static_cast<float>(std::atan2(dy, dx))};
+        }
+    std::sort(tiles.Data(), tiles.Data() + count, [](const WarpTile& a, const WarpTile& b) {
+        return a.ring != b.ring ? a.ring < b.ring : a.angle < b.angle;
+    });
+    return true;
+}
+
 } // namespace
 
-bool WarpBilinearPixels(const PixelBuffer& pixels, const SourcePositions& positions, SimdPath path)
+bool WarpBilinearPixels(const PixelBuffer& pixels, const SourcePositions& positions, SimdPath path, WarpOrder order)
 {
     if (pixels.IsEmpty())
         return true;
-    // Tiles keep the source pixels that neighbouring destination pixels
-    // read in the cache even where the warp turns rows into curves.
-    constexpr int tileWidth = BilinearRow::maxCount;
-    constexpr int tileHeight = 32;
     FilterBuffer<float> line;
+    FilterBuffer<WarpTile> rings;
     PairedRows source;
-    if (!line.Reserve(2 * tileWidth) || !source.Build(pixels))
+    if (!line.Reserve(2 * BilinearRow::maxCount) || !source.Build(pixels))
+        return false;
+    if (order == WarpOrder::Rings && !RingTiles(pixels, rings))
         return false;
     float* sx = line.Data();
-    float* sy = line.Data() + tileWidth;
+    float* sy = line.Data() + BilinearRow::maxCount;
     BilinearRow sampler(source, sx, sy, path);
-    for (int top = 0; top < pixels.height; top += tileHeight) {
-        const int bottom = std::min(top + tileHeight, pixels.height);
-        for (int left = 0; left < pixels.width; left += tileWidth) {
-            const int count = std::min(tileWidth, pixels.width - left);
-            for (int y = top; y < bottom; ++y) {
-                positions.Row(y, left, count, sx, sy);
-                sampler.Sample(pixels.PixelRow(y) + left, count);
-            }
+    const auto fill = [&](const WarpTile& tile) {
+        for (int y = tile.top; y < tile.bottom; ++y) {
+            positions.Row(y, tile.left, tile.right - tile.left, sx, sy);
+            sampler.Sample(pixels.PixelRow(y) + tile.left, tile.right - tile.left);
         }
+    };
+    if (order == WarpOrder::Rings) {
+        for (std::size_t i = 0; i < RingTileCount(pixels); ++i)
+            fill(rings.Data()[i]);
+    } else {
+        // Tiles keep the source pixels that neighbouring destination pixels
+        // read in the cache even where the warp turns rows into curves.
+        constexpr int tileHeight = 32;
+        for (int top = 0; top < pixels.height; top += tileHeight)
+            for (int left = 0; left < pixels.width; left += BilinearRow::maxCount)
+                fill(WarpTile{left, top, std::min(left + BilinearRow::maxCount, pixels.width),
+                              std::min(top + tileHeight, pixels.height), 0, 0.0f});
     }
     sampler.Finish();
     return true;
@@ -546,10 +601,10 @@ bool WarpSpherePixels(const PixelBuffer& pixels)
     return WarpBilinearPixels(pixels, CentredPositions<SphereMap>(pixels, SphereMap{_mm_set1_ps(m)}));
 }
 
-bool WarpTwirlPixels(const PixelBuffer& pixels, float factor, SimdPath path)
+bool WarpTwirlPixels(const PixelBuffer& pixels, float factor, SimdPath path, WarpOrder order)
 {
     const float k = FilterLimits::Clamp(factor, -FilterLimits::maxTwirlFactor, FilterLimits::maxTwirlFactor, 0.0f);
-    return WarpBilinearPixels(pixels, TwirlPositions(pixels, k, path), path);
+    return WarpBilinearPixels(pixels, TwirlPositions(pixels, k, path), path, order);
 }
 
 bool WarpWavePixels(const PixelBuffer& pixels, float amplitude)
