@@ -1,6 +1,7 @@
 #include "Avx2Kernels.h"
 
 #include <immintrin.h>
+#include <cstdint>
 #include <utility>
 
 #include "VectorMath.h"
@@ -237,6 +238,64 @@ AVX2_FUNCTION void BilinearSamples(const std::uint32_t* const* pairs, const floa
         const __m128i words = _mm_packs_epi32(values, values);
         out[i] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
     }
+}
+
+// VectorMath::Floor4 eight lanes wide.
+AVX2_FUNCTION __m256 Floor8(__m256 x)
+{
+    const __m256 truncated = _mm256_cvtepi32_ps(_mm256_cvttps_epi32(x));
+    const __m256 above = _mm256_cmp_ps(truncated, x, _CMP_GT_OQ);
+    return _mm256_sub_ps(truncated, _mm256_and_ps(above, _mm256_set1_ps(1.0f)));
+}
+
+AVX2_FUNCTION int LocateSamples(const float* sx, const float* sy, int count, float bound, float lastColumn, float lastRow,
+                                const std::uint32_t* origin, std::int32_t pitch, const std::uint32_t** pairs,
+                                float* const weights[4])
+{
+    const __m256 high = _mm256_set1_ps(bound);
+    const __m256 low = _mm256_sub_ps(_mm256_setzero_ps(), high);
+    const __m256 one = _mm256_set1_ps(1.0f);
+    const __m256 minusOne = _mm256_set1_ps(-1.0f);
+    const __m256 columnLimit = _mm256_set1_ps(lastColumn);
+    const __m256 rowLimit = _mm256_set1_ps(lastRow);
+    const __m256i pitches = _mm256_set1_epi32(pitch);
+    const __m256i ones = _mm256_set1_epi32(1);
+    const std::uintptr_t address = reinterpret_cast<std::uintptr_t>(origin);
+    const __m256i base = sizeof(void*) == 8 ? _mm256_set1_epi64x(static_cast<long long>(address))
+                                            : _mm256_set1_epi32(static_cast<int>(address));
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m256 px = _mm256_max_ps(_mm256_min_ps(_mm256_loadu_ps(sx + i), high), low);
+        const __m256 py = _mm256_max_ps(_mm256_min_ps(_mm256_loadu_ps(sy + i), high), low);
+        const __m256 floorX = Floor8(px);
+        const __m256 floorY = Floor8(py);
+        const __m256 fx = _mm256_sub_ps(px, floorX);
+        const __m256 fy = _mm256_sub_ps(py, floorY);
+        const __m256 gx = _mm256_sub_ps(one, fx);
+        const __m256 gy = _mm256_sub_ps(one, fy);
+        _mm256_storeu_ps(weights[0] + i, _mm256_mul_ps(gx, gy));
+        _mm256_storeu_ps(weights[1] + i, _mm256_mul_ps(fx, gy));
+        _mm256_storeu_ps(weights[2] + i, _mm256_mul_ps(gx, fy));
+        _mm256_storeu_ps(weights[3] + i, _mm256_mul_ps(fx, fy));
+        const __m256i columns = _mm256_cvttps_epi32(_mm256_max_ps(_mm256_min_ps(floorX, columnLimit), minusOne));
+        const __m256i rows = _mm256_cvttps_epi32(_mm256_max_ps(_mm256_min_ps(floorY, rowLimit), minusOne));
+        const __m256i offsets = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_add_epi32(rows, ones), pitches),
+                                                 _mm256_slli_epi32(_mm256_add_epi32(columns, ones), 1));
+        // Four bytes a pixel, onto pointers of either build's size.
+        if constexpr (sizeof(void*) == 8) {
+            const __m256i first =
+                _mm256_add_epi64(base, _mm256_slli_epi64(_mm256_cvtepi32_epi64(_mm256_castsi256_si128(offsets)), 2));
+            const __m256i second =
+                _mm256_add_epi64(base, _mm256_slli_epi64(_mm256_cvtepi32_epi64(_mm256_extracti128_si256(offsets, 1)), 2));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(pairs + i), first);
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(pairs + i + 4), second);
+        } else {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(pairs + i), _mm256_add_epi32(base, _mm256_slli_epi32(offsets, 2)));
+        }
+        for (int k = 0; k < 8; ++k)
+            _mm_prefetch(reinterpret_cast<const char*>(pairs[i + k]), _MM_HINT_T0);
+    }
+    return i;
 }
 
 AVX2_FUNCTION int TwirlPositions(float cx, float cy, float k, int y, int x0, int count, float* sx, float* sy)

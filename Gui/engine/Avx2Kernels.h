@@ -18,6 +18,15 @@ int GrayScaleRow(std::uint32_t* row, int count);
 // summed in that order, plus 0.5, truncated.
 void BilinearSamples(const std::uint32_t* const* pairs, const float* const weights[4], std::uint32_t* out, int count);
 
+// The bilinear samples at positions (sx[i], sy[i]), each clamped to
+// +-bound, for the first count rounded down to a multiple of 8: weights[0..3][i]
+// as BilinearSamples takes them and pairs[i] = origin + (row + 1) * pitch +
+// 2 * (column + 1), row and column the floors clamped to -1..last; each pair
+// is fetched into the cache. The offsets must fit 32 bits. Answers how many
+// it did.
+int LocateSamples(const float* sx, const float* sy, int count, float bound, float lastColumn, float lastRow,
+                  const std::uint32_t* origin, std::int32_t pitch, const std::uint32_t** pairs, float* const weights[4]);
+
 // The twirl's source positions (the offset from the centre turned by k times
 // its length) of pixels x0, x0 + 1, ... of row y, eight at a time, for the
 // first count rounded down to a multiple of 8; stops early at eight whose

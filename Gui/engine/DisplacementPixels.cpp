@@ -249,6 +249,10 @@ public:
     const std::uint32_t* Pair(int r, int c) const { return bits_ + Offset(r, c); }
     int Width() const { return width_; }
     int Height() const { return height_; }
+    // Pixels from pair (-1, -1) to pair (r + 1, -1).
+    std::size_t Pitch() const { return pitch_; }
+    // Whether every pair's offset from pair (-1, -1) fits 32 bits.
+    bool HasSmallOffsets() const { return pitch_ * (static_cast<std::size_t>(height_) + 1) <= INT32_MAX; }
 
 private:
     std::uint32_t* Pair(int r, int c) { return bits_ + Offset(r, c); }
@@ -293,7 +297,7 @@ public:
     static constexpr int maxCount = 128;
 
     BilinearRow(const PairedRows& source, const float* sx, const float* sy, SimdPath path)
-        : source_(source), sx_(sx), sy_(sy), path_(path)
+        : source_(source), sx_(sx), sy_(sy), path_(path), wideLocate_(path == SimdPath::Avx2 && source.HasSmallOffsets())
     {
     }
 
@@ -333,9 +337,16 @@ private:
         int count = 0;
     };
 
-    // The source pairs and weights of every pixel, four at a time.
+    // The source pairs and weights of every pixel, eight or four at a time.
     void Locate(Run& run, int count)
     {
+        int x = 0;
+        if (wideLocate_) {
+            float* const weights[4] = {run.weights[0], run.weights[1], run.weights[2], run.weights[3]};
+            x = Avx2Kernels::LocateSamples(sx_, sy_, count, FilterLimits::maxSourceCoordinate,
+                                           static_cast<float>(source_.Width() - 1), static_cast<float>(source_.Height() - 1),
+                                           source_.Pair(-1, -1), static_cast<std::int32_t>(source_.Pitch()), run.pairs, weights);
+        }
         const __m128 bound = _mm_set1_ps(FilterLimits::maxSourceCoordinate);
         const __m128 one = _mm_set1_ps(1.0f);
         const __m128 minusOne = _mm_set1_ps(-1.0f);
@@ -343,7 +354,7 @@ private:
         const __m128 lastRow = _mm_set1_ps(static_cast<float>(source_.Height() - 1));
         alignas(16) std::int32_t columns[4];
         alignas(16) std::int32_t rows[4];
-        for (int x = 0; x < count; x += 4) {
+        for (; x < count; x += 4) {
             const __m128 px = _mm_max_ps(_mm_min_ps(_mm_loadu_ps(sx_ + x), bound), _mm_sub_ps(_mm_setzero_ps(), bound));
             const __m128 py = _mm_max_ps(_mm_min_ps(_mm_loadu_ps(sy_ + x), bound), _mm_sub_ps(_mm_setzero_ps(), bound));
             const __m128 floorX = VectorMath::Floor4(px);
@@ -372,6 +383,7 @@ private:
     const float* sx_;
     const float* sy_;
     SimdPath path_;
+    bool wideLocate_;
     Run runs_[2];
     int pending_ = 0;
 };
