@@ -298,10 +298,9 @@ AVX2_FUNCTION int LocateSamples(const float* sx, const float* sy, int count, flo
     return i;
 }
 
-AVX2_FUNCTION int TwirlPositions(float cx, float cy, float k, int y, int x0, int count, float* sx, float* sy)
+AVX2_FUNCTION int TwirlOffsets(float cx, float cy, float k, int y, int x0, int count, float* ox, float* oy)
 {
     const __m256 centreX = _mm256_set1_ps(cx);
-    const __m256 centreY = _mm256_set1_ps(cy);
     const __m256 factor = _mm256_set1_ps(k);
     const __m256 dy = _mm256_set1_ps(static_cast<float>(y) - cy);
     const __m256 steps = _mm256_setr_ps(0.0f, 1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f, 7.0f);
@@ -321,8 +320,8 @@ AVX2_FUNCTION int TwirlPositions(float cx, float cy, float k, int y, int x0, int
         __m256 sine;
         __m256 cosine;
         SinCos8(angle, &sine, &cosine);
-        _mm256_storeu_ps(sx + i, _mm256_add_ps(centreX, _mm256_sub_ps(_mm256_mul_ps(dx, cosine), _mm256_mul_ps(dy, sine))));
-        _mm256_storeu_ps(sy + i, _mm256_add_ps(centreY, _mm256_add_ps(_mm256_mul_ps(dx, sine), _mm256_mul_ps(dy, cosine))));
+        _mm256_storeu_ps(ox + i, _mm256_sub_ps(_mm256_mul_ps(dx, cosine), _mm256_mul_ps(dy, sine)));
+        _mm256_storeu_ps(oy + i, _mm256_add_ps(_mm256_mul_ps(dx, sine), _mm256_mul_ps(dy, cosine)));
     }
     return i;
 }

@@ -27,11 +27,12 @@ void BilinearSamples(const std::uint32_t* const* pairs, const float* const weigh
 int LocateSamples(const float* sx, const float* sy, int count, float bound, float lastColumn, float lastRow,
                   const std::uint32_t* origin, std::int32_t pitch, const std::uint32_t** pairs, float* const weights[4]);
 
-// The twirl's source positions (the offset from the centre turned by k times
-// its length) of pixels x0, x0 + 1, ... of row y, eight at a time, for the
-// first count rounded down to a multiple of 8; stops early at eight whose
-// angles are too large for the polynomial sine, and answers how many it did.
-int TwirlPositions(float cx, float cy, float k, int y, int x0, int count, float* sx, float* sy);
+// The twirl's source offsets from the centre (the offset d of each pixel
+// from the centre turned by k times its length) of pixels x0, x0 + 1, ... of
+// row y, eight at a time, for the first count rounded down to a multiple of
+// 8; stops early at eight whose angles are too large for the polynomial sine,
+// and answers how many it did.
+int TwirlOffsets(float cx, float cy, float k, int y, int x0, int count, float* ox, float* oy);
 
 // The 3x3 convolution's row for the shape and division, 32 bytes a step.
 ConvolutionRowFunction ConvolutionRow(ConvolutionShape shape, ConvolutionDivision division);

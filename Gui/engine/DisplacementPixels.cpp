@@ -144,26 +144,55 @@ struct TwirlMap {
     }
 };
 
-// The twirl's positions, eight at a time where AVX2 runs.
-class TwirlPositions : public CentredPositions<TwirlMap> {
+// The twirl's positions, eight at a time where AVX2 runs. Turning -d by the
+// angle of d gives exactly minus d turned, so the twirl is point symmetric.
+class TwirlPositions : public PointSymmetricPositions {
 public:
     TwirlPositions(const PixelBuffer& pixels, float k, SimdPath path)
-        : CentredPositions<TwirlMap>(pixels, TwirlMap{_mm_set1_ps(k)}), centre_(pixels), k_(k), path_(path)
+        : centre_(pixels), map_{_mm_set1_ps(k)}, k_(k), path_(path),
+          // Beyond the polynomial's range a pixel's sine depends on the
+          // angles of the pixels computed with it, and its twin's on others.
+          polynomialOnly_(std::fabs(k) * (centre_.cx + centre_.cy) < VectorMath::sinCosLimit / 2)
     {
     }
 
+    const PointSymmetricPositions* PointSymmetric() const override { return polynomialOnly_ ? this : nullptr; }
+
     void Row(int y, int x0, int count, float* sx, float* sy) const override
     {
-        int done = 0;
+        Offsets(y, x0, count, sx, sy);
+        const __m128 cx = _mm_set1_ps(centre_.cx);
+        const __m128 cy = _mm_set1_ps(centre_.cy);
+        for (int i = 0; i < count; i += 4) {
+            _mm_storeu_ps(sx + i, _mm_add_ps(cx, _mm_loadu_ps(sx + i)));
+            _mm_storeu_ps(sy + i, _mm_add_ps(cy, _mm_loadu_ps(sy + i)));
+        }
+    }
+
+    void Offsets(int y, int x0, int count, float* ox, float* oy) const override
+    {
+        int i = 0;
         if (path_ == SimdPath::Avx2)
-            done = Avx2Kernels::TwirlPositions(centre_.cx, centre_.cy, k_, y, x0, RoundUpToFour(count), sx, sy);
-        CentredPositions<TwirlMap>::Row(y, x0 + done, count - done, sx + done, sy + done);
+            i = Avx2Kernels::TwirlOffsets(centre_.cx, centre_.cy, k_, y, x0, RoundUpToFour(count), ox, oy);
+        const __m128 dy = centre_.Dy(y);
+        // Plus a centre of 0: the same offsets, but for the sign of a zero,
+        // which adding the real centre drops.
+        const __m128 zero = _mm_setzero_ps();
+        for (; i < count; i += 4) {
+            __m128 px;
+            __m128 py;
+            map_(centre_.Dx(x0 + i), dy, zero, zero, &px, &py);
+            _mm_storeu_ps(ox + i, px);
+            _mm_storeu_ps(oy + i, py);
+        }
     }
 
 private:
     CentredRow centre_;
+    TwirlMap map_;
     float k_;
     SimdPath path_;
+    bool polynomialOnly_;
 };
 
 class WavePositions : public SourcePositions {
@@ -427,7 +456,8 @@ void JitterRows(const PixelBuffer& pixels, Int amount, std::uint32_t* states, co
 }
 
 // A rectangle of the destination, with the ring and angle of its centre
-// around the picture's centre when it is filled ring by ring.
+// around the picture's centre when it is filled ring by ring; a tile with a
+// twin fills the tile mirrored through the centre as well.
 struct WarpTile {
     int left;
     int top;
@@ -435,6 +465,7 @@ struct WarpTile {
     int bottom;
     std::uint32_t ring;
     float angle;
+    bool twin;
 };
 
 // Square tiles for WarpOrder::Rings. A turn that grows with the distance
@@ -444,35 +475,80 @@ struct WarpTile {
 // destinations in the cache meanwhile.
 constexpr int ringTileSide = 64;
 
-std::size_t RingTileCount(const PixelBuffer& pixels)
+// The cuts between the pieces of a side of n pixels, into cuts; answers
+// their count. Mirrored, 0 is a piece of its own (its mirror n - 0 lies
+// outside) and [1, n) is cut from both ends so that piece i mirrors piece
+// count - 1 - i, x -> n - x, the middle one, if any, its own mirror.
+int SideCuts(int n, bool mirrored, int* cuts)
 {
-    const std::size_t across = (static_cast<std::size_t>(pixels.width) + ringTileSide - 1) / ringTileSide;
-    const std::size_t down = (static_cast<std::size_t>(pixels.height) + ringTileSide - 1) / ringTileSide;
-    return across * down;
+    int count = 0;
+    cuts[count++] = 0;
+    if (!mirrored) {
+        for (int at = ringTileSide; at < n; at += ringTileSide)
+            cuts[count++] = at;
+    } else {
+        const int pairs = (n - 1) / (2 * ringTileSide);
+        for (int k = 0; k <= pairs; ++k)
+            cuts[count++] = 1 + k * ringTileSide;
+        for (int k = pairs; k > 0; --k) {
+            const int at = n - k * ringTileSide;
+            if (at != cuts[count - 1])
+                cuts[count++] = at;
+        }
+    }
+    if (cuts[count - 1] != n)
+        cuts[count++] = n;
+    return count;
 }
 
-bool RingTiles(const PixelBuffer& pixels, FilterBuffer<WarpTile>& tiles)
-{
-    const std::size_t count = RingTileCount(pixels);
-    if (!tiles.Reserve(count))
-        return false;
-    const double cx = pixels.width * 0.5;
-    const double cy = pixels.height * 0.5;
-    WarpTile* next = tiles.Data();
-    for (int top = 0; top < pixels.height; top += ringTileSide)
-        for (int left = 0; left < pixels.width; left += ringTileSide) {
-            const int right = std::min(left + ringTileSide, pixels.width);
-            const int bottom = std::min(top + ringTileSide, pixels.height);
-            const double dx = (left + right) * 0.5 - cx;
-            const double dy = (top + bottom) * 0.5 - cy;
-            const auto ring = static_cast<std::uint32_t>(std::sqrt(dx * dx + dy * dy) / ringTileSide);
-            *next++ = WarpTile{left, top, right, bottom, ring, static_cast<float>(std::atan2(dy, dx))};
-        }
-    std::sort(tiles.Data(), tiles.Data() + count, [](const WarpTile& a, const WarpTile& b) {
-        return a.ring != b.ring ? a.ring < b.ring : a.angle < b.angle;
-    });
-    return true;
-}
+class RingTiles {
+public:
+    // False when the memory cannot be had.
+    bool Build(const PixelBuffer& pixels, bool mirrored)
+    {
+        const std::size_t most = static_cast<std::size_t>(pixels.width / ringTileSide + 4);
+        const std::size_t mostDown = static_cast<std::size_t>(pixels.height / ringTileSide + 4);
+        if (!columns_.Reserve(most) || !rows_.Reserve(mostDown) || !tiles_.Reserve(most * mostDown))
+            return false;
+        const int across = SideCuts(pixels.width, mirrored, columns_.Data()) - 1;
+        const int down = SideCuts(pixels.height, mirrored, rows_.Data()) - 1;
+        const double cx = pixels.width * 0.5;
+        const double cy = pixels.height * 0.5;
+        count_ = 0;
+        for (int j = 0; j < down; ++j)
+            for (int i = 0; i < across; ++i) {
+                bool twin = false;
+                if (mirrored && i > 0 && j > 0) {
+                    // Pieces 1.. mirror each other from both ends.
+                    const int mirrorI = across - i;
+                    const int mirrorJ = down - j;
+                    if (j > mirrorJ || (j == mirrorJ && i > mirrorI))
+                        continue;
+                    twin = i != mirrorI || j != mirrorJ;
+                }
+                const WarpTile tile{columns_.Data()[i], rows_.Data()[j], columns_.Data()[i + 1], rows_.Data()[j + 1], 0, 0.0f, twin};
+                const double dx = (tile.left + tile.right) * 0.5 - cx;
+                const double dy = (tile.top + tile.bottom) * 0.5 - cy;
+                tiles_.Data()[count_] = tile;
+                tiles_.Data()[count_].ring = static_cast<std::uint32_t>(std::sqrt(dx * dx + dy * dy) / ringTileSide);
+                tiles_.Data()[count_].angle = static_cast<float>(std::atan2(dy, dx));
+                ++count_;
+            }
+        std::sort(tiles_.Data(), tiles_.Data() + count_, [](const WarpTile& a, const WarpTile& b) {
+            return a.ring != b.ring ? a.ring < b.ring : a.angle < b.angle;
+        });
+        return true;
+    }
+
+    const WarpTile* begin() const { return tiles_.Data(); }
+    const WarpTile* end() const { return tiles_.Data() + count_; }
+
+private:
+    FilterBuffer<int> columns_;
+    FilterBuffer<int> rows_;
+    FilterBuffer<WarpTile> tiles_;
+    std::size_t count_ = 0;
+};
 
 } // namespace
 
@@ -480,25 +556,47 @@ bool WarpBilinearPixels(const PixelBuffer& pixels, const SourcePositions& positi
 {
     if (pixels.IsEmpty())
         return true;
+    const PointSymmetricPositions* symmetric = order == WarpOrder::Rings ? positions.PointSymmetric() : nullptr;
     FilterBuffer<float> line;
-    FilterBuffer<WarpTile> rings;
+    RingTiles rings;
     PairedRows source;
-    if (!line.Reserve(2 * BilinearRow::maxCount) || !source.Build(pixels))
+    if (!line.Reserve(4 * BilinearRow::maxCount) || !source.Build(pixels))
         return false;
-    if (order == WarpOrder::Rings && !RingTiles(pixels, rings))
+    if (order == WarpOrder::Rings && !rings.Build(pixels, symmetric != nullptr))
         return false;
     float* sx = line.Data();
     float* sy = line.Data() + BilinearRow::maxCount;
+    float* ox = line.Data() + 2 * BilinearRow::maxCount;
+    float* oy = line.Data() + 3 * BilinearRow::maxCount;
     BilinearRow sampler(source, sx, sy, path);
+    const float cx = pixels.width * 0.5f;
+    const float cy = pixels.height * 0.5f;
     const auto fill = [&](const WarpTile& tile) {
+        const int count = tile.right - tile.left;
         for (int y = tile.top; y < tile.bottom; ++y) {
-            positions.Row(y, tile.left, tile.right - tile.left, sx, sy);
-            sampler.Sample(pixels.PixelRow(y) + tile.left, tile.right - tile.left);
+            if (!tile.twin) {
+                positions.Row(y, tile.left, count, sx, sy);
+                sampler.Sample(pixels.PixelRow(y) + tile.left, count);
+                continue;
+            }
+            symmetric->Offsets(y, tile.left, count, ox, oy);
+            for (int i = 0; i < count; ++i) {
+                sx[i] = cx + ox[i];
+                sy[i] = cy + oy[i];
+            }
+            sampler.Sample(pixels.PixelRow(y) + tile.left, count);
+            // Pixel (x, y) mirrors to (width - x, height - y), and so the
+            // run to one that starts at width - right + 1, reversed.
+            for (int i = 0; i < count; ++i) {
+                sx[i] = cx - ox[count - 1 - i];
+                sy[i] = cy - oy[count - 1 - i];
+            }
+            sampler.Sample(pixels.PixelRow(pixels.height - y) + (pixels.width - tile.right + 1), count);
         }
     };
     if (order == WarpOrder::Rings) {
-        for (std::size_t i = 0; i < RingTileCount(pixels); ++i)
-            fill(rings.Data()[i]);
+        for (const WarpTile& tile : rings)
+            fill(tile);
     } else {
         // Tiles keep the source pixels that neighbouring destination pixels
         // read in the cache even where the warp turns rows into curves.
@@ -506,7 +604,7 @@ bool WarpBilinearPixels(const PixelBuffer& pixels, const SourcePositions& positi
         for (int top = 0; top < pixels.height; top += tileHeight)
             for (int left = 0; left < pixels.width; left += BilinearRow::maxCount)
                 fill(WarpTile{left, top, std::min(left + BilinearRow::maxCount, pixels.width),
-                              std::min(top + tileHeight, pixels.height), 0, 0.0f});
+                              std::min(top + tileHeight, pixels.height), 0, 0.0f, false});
     }
     sampler.Finish();
     return true;

@@ -10,10 +10,24 @@
 // Source positions of part of a row: sx and sy receive count entries for the
 // pixels (x, y) .. (x + count - 1, y); both have room for count rounded up to
 // a multiple of 4, which the positions may fill.
+class PointSymmetricPositions;
+
 class SourcePositions {
 public:
     virtual ~SourcePositions() = default;
     virtual void Row(int y, int x, int count, float* sx, float* sy) const = 0;
+    // These positions as point symmetric ones, or null.
+    virtual const PointSymmetricPositions* PointSymmetric() const { return nullptr; }
+};
+
+// Positions c + o(d), c the picture's centre and d a pixel's offset from it,
+// with o(-d) exactly -o(d): a warp may work out the pixel mirrored through
+// the centre from the offsets o of its twin.
+class PointSymmetricPositions : public SourcePositions {
+public:
+    // The offsets o of a run of pixels, with the room that Row has.
+    virtual void Offsets(int y, int x, int count, float* ox, float* oy) const = 0;
+    const PointSymmetricPositions* PointSymmetric() const override { return this; }
 };
 
 // The order in which a warp fills the picture; it changes no result, only
