@@ -144,26 +144,55 @@ struct TwirlMap {
     }
 };
 
-// The twirl's positions, eight at a time where AVX2 runs.
-class TwirlPositions : public CentredPositions<TwirlMap> {
+// The twirl's positions, eight at a time where AVX2 runs. Turning -d by the
+// angle of d gives exactly minus d turned, so the twirl is point symmetric.
+class TwirlPositions : public PointSymmetricPositions {
 public:
     TwirlPositions(const PixelBuffer& pixels, float k, SimdPath path)
-        : CentredPositions<TwirlMap>(pixels, TwirlMap{_mm_set1_ps(k)}), centre_(pixels), k_(k), path_(path)
+        : centre_(pixels), map_{_mm_set1_ps(k)}, k_(k), path_(path),
+          // Beyond the polynomial's range a pixel's sine depends on the
+          // angles of the pixels computed with it, and its twin's on others.
+          polynomialOnly_(std::fabs(k) * (centre_.cx + centre_.cy) < VectorMath::sinCosLimit / 2)
     {
     }
 
+    const PointSymmetricPositions* PointSymmetric() const override { return polynomialOnly_ ? this : nullptr; }
+
     void Row(int y, int x0, int count, float* sx, float* sy) const override
     {
-        int done = 0;
+        Offsets(y, x0, count, sx, sy);
+        const __m128 cx = _mm_set1_ps(centre_.cx);
+        const __m128 cy = _mm_set1_ps(centre_.cy);
+        for (int i = 0; i < count; i += 4) {
+            _mm_storeu_ps(sx + i, _mm_add_ps(cx, _mm_loadu_ps(sx + i)));
+            _mm_storeu_ps(sy + i, _mm_add_ps(cy, _mm_loadu_ps(sy + i)));
+        }
+    }
+
+    void Offsets(int y, int x0, int count, float* ox, float* oy) const override
+    {
+        int i = 0;
         if (path_ == SimdPath::Avx2)
-            done = Avx2Kernels::TwirlPositions(centre_.cx, centre_.cy, k_, y, x0, RoundUpToFour(count), sx, sy);
-        CentredPositions<TwirlMap>::Row(y, x0 + done, count - done, sx + done, sy + done);
+            i = Avx2Kernels::TwirlOffsets(centre_.cx, centre_.cy, k_, y, x0, RoundUpToFour(count), ox, oy);
+        const __m128 dy = centre_.Dy(y);
+        // Plus a centre of 0: the same offsets, but for the sign of a zero,
+        // which adding the real centre drops.
+        const __m128 zero = _mm_setzero_ps();
+        for (; i < count; i += 4) {
+            __m128 px;
+            __m128 py;
+            map_(centre_.Dx(x0 + i), dy, zero, zero, &px, &py);
+            _mm_storeu_ps(ox + i, px);
+            _mm_storeu_ps(oy + i, py);
+        }
     }
 
 private:
     CentredRow centre_;
+    TwirlMap map_;
     float k_;
     SimdPath path_;
+    bool polynomialOnly_;
 };
 
 class WavePositions : public SourcePositions {
@@ -249,6 +278,10 @@ public:
     const std::uint32_t* Pair(int r, int c) const { return bits_ + Offset(r, c); }
     int Width() const { return width_; }
     int Height() const { return height_; }
+    // Pixels from pair (-1, -1) to pair (r + 1, -1).
+    std::size_t Pitch() const { return pitch_; }
+    // Whether every pair's offset from pair (-1, -1) fits 32 bits.
+    bool HasSmallOffsets() const { return pitch_ * (static_cast<std::size_t>(height_) + 1) <= INT32_MAX; }
 
 private:
     std::uint32_t* Pair(int r, int c) { return bits_ + Offset(r, c); }
@@ -293,7 +326,7 @@ public:
     static constexpr int maxCount = 128;
 
     BilinearRow(const PairedRows& source, const float* sx, const float* sy, SimdPath path)
-        : source_(source), sx_(sx), sy_(sy), path_(path)
+        : source_(source), sx_(sx), sy_(sy), path_(path), wideLocate_(path == SimdPath::Avx2 && source.HasSmallOffsets())
     {
     }
 
@@ -333,9 +366,16 @@ private:
         int count = 0;
     };
 
-    // The source pairs and weights of every pixel, four at a time.
+    // The source pairs and weights of every pixel, eight or four at a time.
     void Locate(Run& run, int count)
     {
+        int x = 0;
+        if (wideLocate_) {
+            float* const weights[4] = {run.weights[0], run.weights[1], run.weights[2], run.weights[3]};
+            x = Avx2Kernels::LocateSamples(sx_, sy_, count, FilterLimits::maxSourceCoordinate,
+                                           static_cast<float>(source_.Width() - 1), static_cast<float>(source_.Height() - 1),
+                                           source_.Pair(-1, -1), static_cast<std::int32_t>(source_.Pitch()), run.pairs, weights);
+        }
         const __m128 bound = _mm_set1_ps(FilterLimits::maxSourceCoordinate);
         const __m128 one = _mm_set1_ps(1.0f);
         const __m128 minusOne = _mm_set1_ps(-1.0f);
@@ -343,7 +383,7 @@ private:
         const __m128 lastRow = _mm_set1_ps(static_cast<float>(source_.Height() - 1));
         alignas(16) std::int32_t columns[4];
         alignas(16) std::int32_t rows[4];
-        for (int x = 0; x < count; x += 4) {
+        for (; x < count; x += 4) {
             const __m128 px = _mm_max_ps(_mm_min_ps(_mm_loadu_ps(sx_ + x), bound), _mm_sub_ps(_mm_setzero_ps(), bound));
             const __m128 py = _mm_max_ps(_mm_min_ps(_mm_loadu_ps(sy_ + x), bound), _mm_sub_ps(_mm_setzero_ps(), bound));
             const __m128 floorX = VectorMath::Floor4(px);
@@ -372,6 +412,7 @@ private:
     const float* sx_;
     const float* sy_;
     SimdPath path_;
+    bool wideLocate_;
     Run runs_[2];
     int pending_ = 0;
 };
@@ -414,32 +455,156 @@ void JitterRows(const PixelBuffer& pixels, Int amount, std::uint32_t* states, co
     }
 }
 
+// A rectangle of the destination, with the ring and angle of its centre
+// around the picture's centre when it is filled ring by ring; a tile with a
+// twin fills the tile mirrored through the centre as well.
+struct WarpTile {
+    int left;
+    int top;
+    int right;
+    int bottom;
+    std::uint32_t ring;
+    float angle;
+    bool twin;
+};
+
+// Square tiles for WarpOrder::Rings. A turn that grows with the distance
+// from the centre sends neighbouring rows of a tile far apart along their
+// circle, so a tile's source pixels come back only once the fill has gone
+// round to them: filling a ring of tiles by angle keeps its sources and
+// destinations in the cache meanwhile.
+constexpr int ringTileSide = 64;
+
+// The cuts between the pieces of a side of n pixels, into cuts; answers
+// their count. Mirrored, 0 is a piece of its own (its mirror n - 0 lies
+// outside) and [1, n) is cut from both ends so that piece i mirrors piece
+// count - 1 - i, x -> n - x, the middle one, if any, its own mirror.
+int SideCuts(int n, bool mirrored, int* cuts)
+{
+    int count = 0;
+    cuts[count++] = 0;
+    if (!mirrored) {
+        for (int at = ringTileSide; at < n; at += ringTileSide)
+            cuts[count++] = at;
+    } else {
+        const int pairs = (n - 1) / (2 * ringTileSide);
+        for (int k = 0; k <= pairs; ++k)
+            cuts[count++] = 1 + k * ringTileSide;
+        for (int k = pairs; k > 0; --k) {
+            const int at = n - k * ringTileSide;
+            if (at != cuts[count - 1])
+                cuts[count++] = at;
+        }
+    }
+    if (cuts[count - 1] != n)
+        cuts[count++] = n;
+    return count;
+}
+
+class RingTiles {
+public:
+    // False when the memory cannot be had.
+    bool Build(const PixelBuffer& pixels, bool mirrored)
+    {
+        const std::size_t most = static_cast<std::size_t>(pixels.width / ringTileSide + 4);
+        const std::size_t mostDown = static_cast<std::size_t>(pixels.height / ringTileSide + 4);
+        if (!columns_.Reserve(most) || !rows_.Reserve(mostDown) || !tiles_.Reserve(most * mostDown))
+            return false;
+        const int across = SideCuts(pixels.width, mirrored, columns_.Data()) - 1;
+        const int down = SideCuts(pixels.height, mirrored, rows_.Data()) - 1;
+        const double cx = pixels.width * 0.5;
+        const double cy = pixels.height * 0.5;
+        count_ = 0;
+        for (int j = 0; j < down; ++j)
+            for (int i = 0; i < across; ++i) {
+                bool twin = false;
+                if (mirrored && i > 0 && j > 0) {
+                    // Pieces 1.. mirror each other from both ends.
+                    const int mirrorI = across - i;
+                    const int mirrorJ = down - j;
+                    if (j > mirrorJ || (j == mirrorJ && i > mirrorI))
+                        continue;
+                    twin = i != mirrorI || j != mirrorJ;
+                }
+                const WarpTile tile{columns_.Data()[i], rows_.Data()[j], columns_.Data()[i + 1], rows_.Data()[j + 1], 0, 0.0f, twin};
+                const double dx = (tile.left + tile.right) * 0.5 - cx;
+                const double dy = (tile.top + tile.bottom) * 0.5 - cy;
+                tiles_.Data()[count_] = tile;
+                tiles_.Data()[count_].ring = static_cast<std::uint32_t>(std::sqrt(dx * dx + dy * dy) / ringTileSide);
+                tiles_.Data()[count_].angle = static_cast<float>(std::atan2(dy, dx));
+                ++count_;
+            }
+        std::sort(tiles_.Data(), tiles_.Data() + count_, [](const WarpTile& a, const WarpTile& b) {
+            return a.ring != b.ring ? a.ring < b.ring : a.angle < b.angle;
+        });
+        return true;
+    }
+
+    const WarpTile* begin() const { return tiles_.Data(); }
+    const WarpTile* end() const { return tiles_.Data() + count_; }
+
+private:
+    FilterBuffer<int> columns_;
+    FilterBuffer<int> rows_;
+    FilterBuffer<WarpTile> tiles_;
+    std::size_t count_ = 0;
+};
+
 } // namespace
 
-bool WarpBilinearPixels(const PixelBuffer& pixels, const SourcePositions& positions, SimdPath path)
+bool WarpBilinearPixels(const PixelBuffer& pixels, const SourcePositions& positions, SimdPath path, WarpOrder order)
 {
     if (pixels.IsEmpty())
         return true;
-    // Tiles keep the source pixels that neighbouring destination pixels
-    // read in the cache even where the warp turns rows into curves.
-    constexpr int tileWidth = BilinearRow::maxCount;
-    constexpr int tileHeight = 32;
+    const PointSymmetricPositions* symmetric = order == WarpOrder::Rings ? positions.PointSymmetric() : nullptr;
     FilterBuffer<float> line;
+    RingTiles rings;
     PairedRows source;
-    if (!line.Reserve(2 * tileWidth) || !source.Build(pixels))
+    if (!line.Reserve(4 * BilinearRow::maxCount) || !source.Build(pixels))
+        return false;
+    if (order == WarpOrder::Rings && !rings.Build(pixels, symmetric != nullptr))
         return false;
     float* sx = line.Data();
-    float* sy = line.Data() + tileWidth;
+    float* sy = line.Data() + BilinearRow::maxCount;
+    float* ox = line.Data() + 2 * BilinearRow::maxCount;
+    float* oy = line.Data() + 3 * BilinearRow::maxCount;
     BilinearRow sampler(source, sx, sy, path);
-    for (int top = 0; top < pixels.height; top += tileHeight) {
-        const int bottom = std::min(top + tileHeight, pixels.height);
-        for (int left = 0; left < pixels.width; left += tileWidth) {
-            const int count = std::min(tileWidth, pixels.width - left);
-            for (int y = top; y < bottom; ++y) {
-                positions.Row(y, left, count, sx, sy);
-                sampler.Sample(pixels.PixelRow(y) + left, count);
+    const float cx = pixels.width * 0.5f;
+    const float cy = pixels.height * 0.5f;
+    const auto fill = [&](const WarpTile& tile) {
+        const int count = tile.right - tile.left;
+        for (int y = tile.top; y < tile.bottom; ++y) {
+            if (!tile.twin) {
+                positions.Row(y, tile.left, count, sx, sy);
+                sampler.Sample(pixels.PixelRow(y) + tile.left, count);
+                continue;
             }
+            symmetric->Offsets(y, tile.left, count, ox, oy);
+            for (int i = 0; i < count; ++i) {
+                sx[i] = cx + ox[i];
+                sy[i] = cy + oy[i];
+            }
+            sampler.Sample(pixels.PixelRow(y) + tile.left, count);
+            // Pixel (x, y) mirrors to (width - x, height - y), and so the
+            // run to one that starts at width - right + 1, reversed.
+            for (int i = 0; i < count; ++i) {
+                sx[i] = cx - ox[count - 1 - i];
+                sy[i] = cy - oy[count - 1 - i];
+            }
+            sampler.Sample(pixels.PixelRow(pixels.height - y) + (pixels.width - tile.right + 1), count);
         }
+    };
+    if (order == WarpOrder::Rings) {
+        for (const WarpTile& tile : rings)
+            fill(tile);
+    } else {
+        // Tiles keep the source pixels that neighbouring destination pixels
+        // read in the cache even where the warp turns rows into curves.
+        constexpr int tileHeight = 32;
+        for (int top = 0; top < pixels.height; top += tileHeight)
+            for (int left = 0; left < pixels.width; left += BilinearRow::maxCount)
+                fill(WarpTile{left, top, std::min(left + BilinearRow::maxCount, pixels.width),
+                              std::min(top + tileHeight, pixels.height), 0, 0.0f, false});
     }
     sampler.Finish();
     return true;
@@ -546,10 +711,10 @@ bool WarpSpherePixels(const PixelBuffer& pixels)
     return WarpBilinearPixels(pixels, CentredPositions<SphereMap>(pixels, SphereMap{_mm_set1_ps(m)}));
 }
 
-bool WarpTwirlPixels(const PixelBuffer& pixels, float factor, SimdPath path)
+bool WarpTwirlPixels(const PixelBuffer& pixels, float factor, SimdPath path, WarpOrder order)
 {
     const float k = FilterLimits::Clamp(factor, -FilterLimits::maxTwirlFactor, FilterLimits::maxTwirlFactor, 0.0f);
-    return WarpBilinearPixels(pixels, TwirlPositions(pixels, k, path), path);
+    return WarpBilinearPixels(pixels, TwirlPositions(pixels, k, path), path, order);
 }
 
 bool WarpWavePixels(const PixelBuffer& pixels, float amplitude)

@@ -116,9 +116,9 @@ __m128i ModulateFour(__m128i pixels, __m128i brush)
 
 } // namespace
 
-bool Convolve3x3Pixels(const PixelBuffer& pixels, const ConvolutionKernel& kernel)
+bool Convolve3x3Pixels(const PixelBuffer& pixels, const ConvolutionKernel& kernel, SimdPath path)
 {
-    Convolution3x3 convolution(kernel);
+    Convolution3x3 convolution(kernel, path);
     return convolution.Apply(pixels);
 }
 

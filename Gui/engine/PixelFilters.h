@@ -11,7 +11,7 @@
 // B, G and R of every pixel become the kernel's weighted sum of the pixel's
 // 3x3 neighbourhood (outside neighbours count as 0), divided with truncation
 // towards zero, plus the offset, clamped to 0..255; alpha is kept.
-bool Convolve3x3Pixels(const PixelBuffer& pixels, const ConvolutionKernel& kernel);
+bool Convolve3x3Pixels(const PixelBuffer& pixels, const ConvolutionKernel& kernel, SimdPath path = WidestSimdPath());
 
 // The recursive exponential blur of all four channels; with smoothAlpha the
 // alpha is then remapped through the smoothstep table. radius <= 0: nothing.

@@ -108,15 +108,17 @@ TEST(Convolve3x3Pixels, UniformAreasFollowTheKernelsSum)
     }
 }
 
-// The widths cross the 16-byte steps, their tails and the 1024-byte chunks of
-// a row; the unusual kernels take the plain path (sums beyond 16 bits, odd
-// divisors).
+// The widths cross the wide and baseline steps and the partial step at a
+// row's end; every kernel goes through every path. The unusual kernels take
+// the plain path (sums beyond 16 bits, odd divisors) or a shape's general
+// form (a centre of 1 or 2 in a built-in pattern).
 TEST(Convolve3x3Pixels, AgreesWithThePlainDefinition)
 {
     std::vector<ConvolutionKernel> kernels = {
         Kernel(&ConvolutionKernel::SetMeanRemoval, 9), Kernel(&ConvolutionKernel::SetSharpen, 11),
         Kernel(&ConvolutionKernel::SetSmooth, 4), Fixed(&ConvolutionKernel::SetEmboss), Fixed(&ConvolutionKernel::SetEdge),
-        Kernel(&ConvolutionKernel::SetSmooth, 3), Kernel(&ConvolutionKernel::SetMeanRemoval, 15)};
+        Kernel(&ConvolutionKernel::SetSmooth, 3), Kernel(&ConvolutionKernel::SetMeanRemoval, 15),
+        Kernel(&ConvolutionKernel::SetSharpen, 1), Kernel(&ConvolutionKernel::SetSmooth, 2)};
     ConvolutionKernel large;
     large.Fill(300);
     large.divisor = 2700;
@@ -133,24 +135,38 @@ TEST(Convolve3x3Pixels, AgreesWithThePlainDefinition)
     seventh.divisor = 7;
     seventh.offset = 9;
     kernels.push_back(seventh);
-    // Left and right columns differ: three column sums instead of two.
+    // Left and right columns differ.
     ConvolutionKernel lopsided;
     const std::int32_t weights[9] = {1, 0, -1, 2, 3, -2, 1, 0, -1};
     std::copy(weights, weights + 9, lopsided.weights);
     lopsided.divisor = 5;
     lopsided.offset = 64;
     kernels.push_back(lopsided);
+    // The sum fits 16 bits, the sum plus the offset does not.
+    ConvolutionKernel beyondLanes;
+    beyondLanes.Fill(14);
+    beyondLanes.offset = 16000;
+    kernels.push_back(beyondLanes);
+    // A power of two whose rounding bias does not fit a lane; negative sums
+    // truncate to 0.
+    ConvolutionKernel hugeDivisor;
+    hugeDivisor.SetSharpen(11);
+    hugeDivisor.divisor = 65536;
+    hugeDivisor.offset = 100;
+    kernels.push_back(hugeDivisor);
 
-    for (std::size_t k = 0; k < kernels.size(); ++k)
-        for (int width : {1, 5, 9, 13, 17, 21, 256, 259, 300})
-            for (int height : {1, 2, 7}) {
-                const PixelImage input = PixelImage::Noise(width, height, static_cast<std::uint32_t>(k * 100 + width + height));
-                PixelImage image = input;
-                ASSERT_TRUE(Convolve3x3Pixels(image.Buffer(), kernels[k]));
-                EXPECT_EQ(FilterReference::Convolve(input, kernels[k]).Pixels(), image.Pixels())
-                    << "kernel " << k << " size " << width << "x" << height;
-                EXPECT_TRUE(image.PaddingIntact());
-            }
+    for (SimdPath path : FilterReference::AvailablePaths())
+        for (std::size_t k = 0; k < kernels.size(); ++k)
+            for (int width : {1, 3, 5, 8, 9, 12, 13, 17, 21, 256, 259, 300})
+                for (int height : {1, 2, 7}) {
+                    const PixelImage input =
+                        PixelImage::Noise(width, height, static_cast<std::uint32_t>(k * 100 + width + height));
+                    PixelImage image = input;
+                    ASSERT_TRUE(Convolve3x3Pixels(image.Buffer(), kernels[k], path));
+                    EXPECT_EQ(FilterReference::Convolve(input, kernels[k]).Pixels(), image.Pixels())
+                        << FilterReference::PathName(path) << " kernel " << k << " size " << width << "x" << height;
+                    EXPECT_TRUE(image.PaddingIntact());
+                }
 }
 
 TEST(Convolve3x3Pixels, RefusesADivisorOfZero)

@@ -293,6 +293,32 @@ TEST(WarpTwirlPixels, EveryPathGivesTheSameBytes)
         }
 }
 
+// Filling ring by ring, the mirrored half from the offsets of the other,
+// gives the bytes of filling row by row: every pixel is filled, once, from
+// the unchanged picture, at odd and even sizes, where the tiles at the edges
+// and in the middle are cut short, and for factors whose angles leave the
+// polynomial sine's range (no mirroring).
+TEST(WarpTwirlPixels, RingOrderGivesTheBytesOfRowOrder)
+{
+    struct Size {
+        int width;
+        int height;
+    };
+    for (float k : {0.1f, -0.7f, 1000.0f})
+        for (const Size size : {Size{1, 1}, Size{2, 2}, Size{3, 40}, Size{157, 93}, Size{300, 17}, Size{64, 64},
+                                Size{258, 129}, Size{385, 200}})
+            for (SimdPath path : FilterReference::AvailablePaths()) {
+                const PixelImage input = PixelImage::Noise(size.width, size.height, static_cast<std::uint32_t>(size.width));
+                PixelImage rows = input;
+                PixelImage rings = input;
+                ASSERT_TRUE(WarpTwirlPixels(rows.Buffer(), k, path, WarpOrder::Rows));
+                ASSERT_TRUE(WarpTwirlPixels(rings.Buffer(), k, path, WarpOrder::Rings));
+                EXPECT_EQ(rows.Pixels(), rings.Pixels())
+                    << k << " " << size.width << "x" << size.height << " " << FilterReference::PathName(path);
+                EXPECT_TRUE(rings.PaddingIntact());
+            }
+}
+
 TEST(WarpWavePixels, AgreesWithItsDefinition)
 {
     const float w = 0.049085937f;
