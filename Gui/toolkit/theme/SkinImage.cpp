@@ -1,5 +1,6 @@
 #include "SkinImage.h"
 
+#include "ArgbBitmapFile.h"
 #include "FileFunctions.h"
 #include "GdiObject.h"
 #include "MemoryDC.h"
@@ -27,23 +28,6 @@ COLORREF ColorOf(Gdiplus::ARGB pixel)
 Gdiplus::ARGB WithAlpha(Gdiplus::ARGB pixel, BYTE alpha)
 {
     return (pixel & ~AlphaMask) | (static_cast<Gdiplus::ARGB>(alpha) << AlphaShift);
-}
-
-// The picture as 32-bit ARGB, independent of its file (GDI+ keeps a file it
-// decodes open for as long as the bitmap lives).
-std::unique_ptr<Gdiplus::Bitmap> LoadArgbBitmap(const char* path)
-{
-    std::unique_ptr<Gdiplus::Bitmap> decoded(Gdiplus::Bitmap::FromFile(ToWide(path), FALSE));
-    if (!decoded || decoded->GetLastStatus() != Gdiplus::Ok)
-        return nullptr;
-    const INT width = static_cast<INT>(decoded->GetWidth());
-    const INT height = static_cast<INT>(decoded->GetHeight());
-    if (width <= 0 || height <= 0)
-        return nullptr;
-    std::unique_ptr<Gdiplus::Bitmap> copy(decoded->Clone(0, 0, width, height, PixelFormat32bppARGB));
-    if (!copy || copy->GetLastStatus() != Gdiplus::Ok)
-        return nullptr;
-    return copy;
 }
 
 // A copy larger than this is not kept: its memory would outweigh the
