@@ -2,10 +2,13 @@
 // main frame is shown with every window in it painted (no window left with
 // anything to paint), beside a minimal program that shows one window, in the
 // same Wine prefix. The two start alternately, which one goes first changing
-// from pair to pair, so that both sides of a ratio see the same load.
-// Prints "startup<TAB>name<TAB>milliseconds<TAB>ratio<TAB>least<TAB>greatest",
-// the ratio being the minimal program's time over the editor's.
-//   startup_bench EDITOR.exe MINIMAL.exe
+// from pair to pair, so that both sides of a ratio see the same load. The
+// editor is timed as the user starts it, whose splash keeps it waiting for a
+// designed minimum, and once more as built without that wait, timing the
+// start's own work.
+// Prints "startup<TAB>name<TAB>milliseconds<TAB>ratio<TAB>least<TAB>greatest"
+// for each, the ratio being the minimal program's time over the editor's.
+//   startup_bench EDITOR.exe EDITOR-WITHOUT-WAIT.exe MINIMAL.exe
 #include "BenchTiming.h"
 #include "ProgramWindow.h"
 
@@ -71,23 +74,36 @@ double TimeStart(const std::string& program, const wchar_t* windowClass)
     return elapsed;
 }
 
+// Times the editor in pairs with the minimal program and prints its line.
+bool PrintPairedStart(const char* name, const std::string& editor, const std::string& minimal,
+                      double* minimalMilliseconds)
+{
+    PairedTimes times;
+    if (!TimePairs(
+            Pairs, [&] { return TimeStart(editor, L"UIVantorelApp"); },
+            [&] { return TimeStart(minimal, L"MinimalWindow"); }, times))
+        return false;
+    std::printf("startup\t%s\t%.1f\t%.3f\t%.3f\t%.3f\n", name, times.oursMilliseconds, times.ratio, times.least,
+                times.greatest);
+    std::fflush(stdout);
+    *minimalMilliseconds = times.referenceMilliseconds;
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fputs("usage: startup_bench EDITOR.exe MINIMAL.exe\n", stderr);
+    if (argc != 4) {
+        std::fputs("usage: startup_bench EDITOR.exe EDITOR-WITHOUT-WAIT.exe MINIMAL.exe\n", stderr);
         return 2;
     }
-    PairedTimes times;
-    if (!TimePairs(
-            Pairs, [&] { return TimeStart(argv[1], L"UIVantorelApp"); },
-            [&] { return TimeStart(argv[2], L"MinimalWindow"); }, times)) {
+    double minimalMilliseconds = 0.0;
+    if (!PrintPairedStart("main frame painted", argv[1], argv[3], &minimalMilliseconds) ||
+        !PrintPairedStart("without the splash's wait", argv[2], argv[3], &minimalMilliseconds)) {
         std::fputs("a program did not show its window in time\n", stderr);
         return 1;
     }
-    std::printf("startup\tmain frame painted\t%.1f\t%.3f\t%.3f\t%.3f\n", times.oursMilliseconds, times.ratio,
-                times.least, times.greatest);
-    std::printf("minimal\tone window painted\t%.1f\n", times.referenceMilliseconds);
+    std::printf("minimal\tone window painted\t%.1f\n", minimalMilliseconds);
     return 0;
 }

@@ -14,8 +14,13 @@ namespace {
 
 const char* commandLineText = "";
 constexpr int ThemeNumber = 1;
-// The splash shows at least this long, however fast the start.
-constexpr unsigned SplashMinimumMs = 4000;
+// The splash shows at least this long, however fast the start. Only the
+// benchmark's build of the program sets it otherwise, to time the start's
+// own work apart from this designed wait.
+#ifndef VANTOREL_SPLASH_MINIMUM_MS
+#define VANTOREL_SPLASH_MINIMUM_MS 4000
+#endif
+constexpr unsigned SplashMinimumMs = VANTOREL_SPLASH_MINIMUM_MS;
 
 // What the loop must not give to the accelerators: a focused edit field owns
 // its keys, so typing and clipboard keys never reach the canvas.

@@ -1,5 +1,6 @@
 #include "SkinImage.h"
 
+#include "ArgbBitmapFile.h"
 #include "FileFunctions.h"
 #include "GdiObject.h"
 #include "MemoryDC.h"
@@ -27,23 +28,6 @@ COLORREF ColorOf(Gdiplus::ARGB pixel)
 Gdiplus::ARGB WithAlpha(Gdiplus::ARGB pixel, BYTE alpha)
 {
     return (pixel & ~AlphaMask) | (static_cast<Gdiplus::ARGB>(alpha) << AlphaShift);
-}
-
-// The picture as 32-bit ARGB, independent of its file (GDI+ keeps a file it
-// decodes open for as long as the bitmap lives).
-std::unique_ptr<Gdiplus::Bitmap> LoadArgbBitmap(const char* path)
-{
-    std::unique_ptr<Gdiplus::Bitmap> decoded(Gdiplus::Bitmap::FromFile(ToWide(path), FALSE));
-    if (!decoded || decoded->GetLastStatus() != Gdiplus::Ok)
-        return nullptr;
-    const INT width = static_cast<INT>(decoded->GetWidth());
-    const INT height = static_cast<INT>(decoded->GetHeight());
-    if (width <= 0 || height <= 0)
-        return nullptr;
-    std::unique_ptr<Gdiplus::Bitmap> copy(decoded->Clone(0, 0, width, height, PixelFormat32bppARGB));
-    if (!copy || copy->GetLastStatus() != Gdiplus::Ok)
-        return nullptr;
-    return copy;
 }
 
 // A copy larger than this is not kept: its memory would outweigh the
@@ -97,12 +81,12 @@ bool BlendCopy(HDC dc, HBITMAP copy, int x, int y, int width, int height)
 
 SkinImage::SkinImage(const char* file, ColorKeyMode keyMode, COLORREF key)
 {
-    Load(file, keyMode, key);
+    Defer(file, keyMode, key);
 }
 
 SkinImage::SkinImage(SkinDrawMode mode, const char* file, ColorKeyMode keyMode, COLORREF key) : drawMode_(mode)
 {
-    Load(file, mode == SkinDrawMode::Opaque ? ColorKeyMode::None : keyMode, key);
+    Defer(file, mode == SkinDrawMode::Opaque ? ColorKeyMode::None : keyMode, key);
 }
 
 SkinImage::~SkinImage() = default;
@@ -111,10 +95,11 @@ void SkinImage::Clear()
 {
     DropCopies();
     bitmap_.reset();
+    deferredPath_.clear();
     keyColor_ = NoColor;
 }
 
-void SkinImage::DropCopies()
+void SkinImage::DropCopies() const
 {
     opaqueCopy_.Reset();
     blendCopy_.Reset();
@@ -127,22 +112,51 @@ int SkinImage::Load(const char* file, ColorKeyMode keyMode, COLORREF key)
 {
     Clear();
     char path[MAX_PATH];
-    if (!file || !GetThemeFilePath(file, path) || FileExists(path) != FileAnswer::Yes)
+    if (!file || !GetThemeFilePath(file, path))
+        return 0;
+    return LoadPath(path, keyMode, key);
+}
+
+void SkinImage::Defer(const char* file, ColorKeyMode keyMode, COLORREF key)
+{
+    Clear();
+    char path[MAX_PATH];
+    if (!file || !GetThemeFilePath(file, path))
+        return;
+    deferredPath_ = path;
+    deferredKeyMode_ = keyMode;
+    // The theme's key as it is now, as an immediate load would have taken it.
+    deferredKey_ = keyMode == ColorKeyMode::ThemeKey ? theme.keyColor : key;
+}
+
+Gdiplus::Bitmap* SkinImage::Picture() const
+{
+    if (!deferredPath_.empty()) {
+        const std::string path = std::move(deferredPath_);
+        deferredPath_.clear();
+        LoadPath(path.c_str(), deferredKeyMode_, deferredKey_);
+    }
+    return bitmap_.get();
+}
+
+int SkinImage::LoadPath(const char* path, ColorKeyMode keyMode, COLORREF key) const
+{
+    if (FileExists(path) != FileAnswer::Yes)
         return 0;
     bitmap_ = LoadArgbBitmap(path);
     if (!bitmap_)
         return 0;
     if (keyMode == ColorKeyMode::ThemeKey)
-        MakeKeyTransparent(theme.keyColor);
+        ApplyKey(theme.keyColor);
     else if (keyMode == ColorKeyMode::Custom)
-        MakeKeyTransparent(key);
+        ApplyKey(key);
     return 1;
 }
 
 template <typename Change>
-int SkinImage::ChangePixels(Change change)
+int SkinImage::ChangePixels(Change change) const
 {
-    if (!bitmap_)
+    if (!Picture())
         return 0;
     const Gdiplus::Rect whole(0, 0, static_cast<INT>(bitmap_->GetWidth()), static_cast<INT>(bitmap_->GetHeight()));
     Gdiplus::BitmapData data{};
@@ -168,6 +182,11 @@ int SkinImage::ChangePixels(Change change)
 
 int SkinImage::MakeKeyTransparent(COLORREF key)
 {
+    return ApplyKey(key);
+}
+
+int SkinImage::ApplyKey(COLORREF key) const
+{
     const int changed = ChangePixels([key](Gdiplus::ARGB pixel) {
         return ColorOf(pixel) == key ? WithAlpha(pixel, 0) : pixel;
     });
@@ -177,7 +196,7 @@ int SkinImage::MakeKeyTransparent(COLORREF key)
 
 int SkinImage::SetAlpha(BYTE alpha)
 {
-    const COLORREF key = keyColor_;
+    const COLORREF key = GetKeyColor();
     return ChangePixels([key, alpha](Gdiplus::ARGB pixel) {
         return ColorOf(pixel) == key ? pixel : WithAlpha(pixel, alpha);
     });
@@ -185,7 +204,7 @@ int SkinImage::SetAlpha(BYTE alpha)
 
 int SkinImage::MakeGrayscale()
 {
-    const COLORREF key = keyColor_;
+    const COLORREF key = GetKeyColor();
     return ChangePixels([key](Gdiplus::ARGB pixel) {
         const COLORREF color = ColorOf(pixel);
         if (color == key)
@@ -200,7 +219,7 @@ int SkinImage::MakeGrayscale()
 
 int SkinImage::Draw(HDC dc, int x, int y, int width, int height) const
 {
-    if (!bitmap_ || !dc)
+    if (!Picture() || !dc)
         return 0;
     if (width == -1)
         width = GetWidth();
@@ -219,7 +238,7 @@ int SkinImage::DrawInRect(HDC dc, const RECT* rect) const
 
 int SkinImage::DrawTiled(HDC dc, const RECT& rect) const
 {
-    if (!bitmap_ || !dc)
+    if (!Picture() || !dc)
         return 0;
     if (IsWhollyOpaque() && FillOpaqueTiled(dc, rect))
         return 1;
@@ -385,10 +404,17 @@ int SkinImage::DrawOpaque(HDC dc, int x, int y, int width, int height) const
 
 int SkinImage::GetWidth() const
 {
-    return bitmap_ ? static_cast<int>(bitmap_->GetWidth()) : 0;
+    return Picture() ? static_cast<int>(bitmap_->GetWidth()) : 0;
 }
 
 int SkinImage::GetHeight() const
 {
-    return bitmap_ ? static_cast<int>(bitmap_->GetHeight()) : 0;
+    return Picture() ? static_cast<int>(bitmap_->GetHeight()) : 0;
+}
+
+COLORREF SkinImage::GetKeyColor() const
+{
+    // The key is the file's only once it decoded.
+    Picture();
+    return keyColor_;
 }

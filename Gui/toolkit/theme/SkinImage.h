@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 // How a skin image is drawn.
 enum class SkinDrawMode : int
@@ -30,7 +31,9 @@ enum class ColorKeyMode : int
 // One picture of the skin, loaded from the theme folder. Pixels are compared
 // by red, green and blue only; NoColor as a key matches no pixel. An empty
 // image (nothing loaded) draws nothing and has size 0 x 0. GDI+ must run for
-// as long as the image holds a picture.
+// as long as the image holds a picture. An image constructed from a file
+// decodes it at the first need of its pixels or size: the theme makes every
+// skin piece at start, and most of them are not shown then.
 class SkinImage
 {
 public:
@@ -74,9 +77,9 @@ public:
 
     int GetWidth() const;
     int GetHeight() const;
-    bool IsLoaded() const { return bitmap_ != nullptr; }
+    bool IsLoaded() const { return Picture() != nullptr; }
     SkinDrawMode GetDrawMode() const { return drawMode_; }
-    COLORREF GetKeyColor() const { return keyColor_; }
+    COLORREF GetKeyColor() const;
 
 private:
     // How a prepared copy was made from the picture.
@@ -97,11 +100,18 @@ private:
     };
 
     void Clear();
-    void DropCopies();
+    void DropCopies() const;
+    // Remembers the file to decode at the first need of the picture.
+    void Defer(const char* file, ColorKeyMode keyMode, COLORREF key);
+    // The picture, decoded first when it was deferred; null when empty.
+    Gdiplus::Bitmap* Picture() const;
+    int LoadPath(const char* path, ColorKeyMode keyMode, COLORREF key) const;
+    int ApplyKey(COLORREF key) const;
     // Calls change(pixel) for every pixel (32-bit ARGB) and writes the
-    // changed ones back; 1 when any changed.
+    // changed ones back; 1 when any changed. The pixels are the decoded
+    // file's, which a deferred decode changes as well.
     template <typename Change>
-    int ChangePixels(Change change);
+    int ChangePixels(Change change) const;
     int DrawBlended(HDC dc, int x, int y, int width, int height) const;
     bool BlendAtOwnSize(HDC dc, int x, int y) const;
     // Blends the copy prepared for the size, making it first when there is
@@ -120,7 +130,12 @@ private:
     const GdiBitmap* OpaqueCopy() const;
     int DrawOpaque(HDC dc, int x, int y, int width, int height) const;
 
-    std::unique_ptr<Gdiplus::Bitmap> bitmap_;
+    mutable std::unique_ptr<Gdiplus::Bitmap> bitmap_;
+    // The path, key mode and key of a file not decoded yet; empty path when
+    // none waits.
+    mutable std::string deferredPath_;
+    ColorKeyMode deferredKeyMode_ = ColorKeyMode::None;
+    COLORREF deferredKey_ = NoColor;
     // The picture as a GDI bitmap for opaque draws, made at the first one
     // (a conversion per draw cost more than the draw itself); let go whenever
     // the pixels change.
@@ -134,6 +149,6 @@ private:
     mutable unsigned useClock_ = 0;
     // -1 until known, then whether every pixel has full alpha.
     mutable int whollyOpaque_ = -1;
-    COLORREF keyColor_ = NoColor;
+    mutable COLORREF keyColor_ = NoColor;
     SkinDrawMode drawMode_ = SkinDrawMode::Blend;
 };
