@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "FileHandle.h"
+#include "LittleEndian.h"
 
 namespace {
 
@@ -15,33 +16,22 @@ constexpr size_t MachineOffset = 0;
 constexpr size_t CharacteristicsOffset = 18;
 constexpr uint16_t DllCharacteristic = 0x2000;
 
-uint16_t ReadUInt16(const uint8_t* bytes)
-{
-    return static_cast<uint16_t>(bytes[0] | bytes[1] << 8);
-}
-
-uint32_t ReadUInt32(const uint8_t* bytes)
-{
-    return static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
-           static_cast<uint32_t>(bytes[2]) << 16 | static_cast<uint32_t>(bytes[3]) << 24;
-}
-
 } // namespace
 
 uint16_t PeLibraryMachine(const uint8_t* head, size_t size)
 {
     if (!head || size < NewHeaderOffsetField + 4 || head[0] != 'M' || head[1] != 'Z')
         return 0;
-    const uint64_t offset = ReadUInt32(head + NewHeaderOffsetField);
+    const uint64_t offset = ReadLittle32(head + NewHeaderOffsetField);
     if (offset < NewHeaderOffsetField + 4 || offset + SignatureSize + FileHeaderSize > size)
         return 0;
     const uint8_t* signature = head + offset;
     if (std::memcmp(signature, "PE\0\0", SignatureSize) != 0)
         return 0;
     const uint8_t* fileHeader = signature + SignatureSize;
-    if ((ReadUInt16(fileHeader + CharacteristicsOffset) & DllCharacteristic) == 0)
+    if ((ReadLittle16(fileHeader + CharacteristicsOffset) & DllCharacteristic) == 0)
         return 0;
-    return ReadUInt16(fileHeader + MachineOffset);
+    return ReadLittle16(fileHeader + MachineOffset);
 }
 
 uint16_t ReadPeLibraryMachine(const char* path)

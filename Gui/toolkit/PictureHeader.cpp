@@ -1,5 +1,7 @@
 #include "PictureHeader.h"
 
+#include "LittleEndian.h"
+
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
@@ -19,8 +21,8 @@ public:
     uint8_t At(size_t at) const { return data_[at]; }
     uint32_t Big16(size_t at) const { return uint32_t{data_[at]} << 8 | data_[at + 1]; }
     uint32_t Big32(size_t at) const { return Big16(at) << 16 | Big16(at + 2); }
-    uint32_t Little16(size_t at) const { return uint32_t{data_[at + 1]} << 8 | data_[at]; }
-    uint32_t Little32(size_t at) const { return Little16(at + 2) << 16 | Little16(at); }
+    uint32_t Little16(size_t at) const { return ReadLittle16(data_ + at); }
+    uint32_t Little32(size_t at) const { return ReadLittle32(data_ + at); }
 
 private:
     const uint8_t* data_;

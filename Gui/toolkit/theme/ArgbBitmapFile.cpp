@@ -1,6 +1,7 @@
 #include "ArgbBitmapFile.h"
 
 #include "FileHandle.h"
+#include "LittleEndian.h"
 #include "PictureHeader.h"
 #include "SystemUtilities.h"
 
@@ -13,20 +14,9 @@ constexpr uint16_t BitmapSignature = 0x4D42;  // "BM"
 constexpr uint32_t InfoHeaderBytes = 40;      // BITMAPINFOHEADER
 constexpr uint16_t RgbBits = 24;
 
-uint16_t Read16(const uint8_t* bytes)
-{
-    return static_cast<uint16_t>(bytes[0] | bytes[1] << 8);
-}
-
-uint32_t Read32(const uint8_t* bytes)
-{
-    return static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
-           static_cast<uint32_t>(bytes[2]) << 16 | static_cast<uint32_t>(bytes[3]) << 24;
-}
-
 int32_t ReadSigned32(const uint8_t* bytes)
 {
-    return static_cast<int32_t>(Read32(bytes));
+    return static_cast<int32_t>(ReadLittle32(bytes));
 }
 
 // The file's pixels through this reader; null when the file is of another
@@ -83,12 +73,12 @@ bool ReadRgbBitmapLayout(const uint8_t* headers, size_t size, RgbBitmapLayout* l
     if (!headers || !layout || size < RgbBitmapHeaderBytes)
         return false;
     const uint8_t* info = headers + 14;
-    const uint32_t pixelOffset = Read32(headers + 10);
+    const uint32_t pixelOffset = ReadLittle32(headers + 10);
     const int32_t width = ReadSigned32(info + 4);
     const int32_t height = ReadSigned32(info + 8);
-    if (Read16(headers) != BitmapSignature || pixelOffset != RgbBitmapHeaderBytes ||
-        Read32(info) != InfoHeaderBytes || Read16(info + 12) != 1 || Read16(info + 14) != RgbBits ||
-        Read32(info + 16) != BI_RGB || Read32(info + 32) != 0)
+    if (ReadLittle16(headers) != BitmapSignature || pixelOffset != RgbBitmapHeaderBytes ||
+        ReadLittle32(info) != InfoHeaderBytes || ReadLittle16(info + 12) != 1 || ReadLittle16(info + 14) != RgbBits ||
+        ReadLittle32(info + 16) != BI_RGB || ReadLittle32(info + 32) != 0)
         return false;
     // The sign of the height gives the row order; INT32_MIN has no positive counterpart.
     if (width <= 0 || height == 0 || height == INT32_MIN)
