@@ -1,21 +1,12 @@
 #include "ChildWindowMoves.h"
 
-namespace {
-
-// The erase waits for the paint: left to each move, the system would erase
-// the parent's whole tree again at every one.
-constexpr UINT MoveFlags = SWP_NOZORDER | SWP_NOACTIVATE | SWP_DEFERERASE;
-
-// The child's outer rectangle in its parent's client coordinates.
-bool GetPlace(HWND child, RECT* place)
+bool GetChildPlace(HWND child, RECT* place)
 {
     if (!GetWindowRect(child, place))
         return false;
-    MapWindowPoints(nullptr, GetParent(child), reinterpret_cast<POINT*>(place), 2);
+    MapWindowPoints(nullptr, GetAncestor(child, GA_PARENT), reinterpret_cast<POINT*>(place), 2);
     return true;
 }
-
-} // namespace
 
 ChildWindowMoves::~ChildWindowMoves()
 {
@@ -39,10 +30,10 @@ ChildWindowMoves::~ChildWindowMoves()
 void ChildWindowMoves::Move(HWND child, int x, int y, int width, int height)
 {
     RECT now{};
-    if (!child || !GetPlace(child, &now))
+    if (!child || !GetChildPlace(child, &now))
         return;
     const bool sameSize = now.right - now.left == width && now.bottom - now.top == height;
     if (sameSize && now.left == x && now.top == y)
         return;
-    moves_.push_back({child, RECT{x, y, x + width, y + height}, MoveFlags | (sameSize ? 0 : SWP_NOCOPYBITS)});
+    moves_.push_back({child, RECT{x, y, x + width, y + height}, ChildMoveFlags | (sameSize ? 0 : SWP_NOCOPYBITS)});
 }

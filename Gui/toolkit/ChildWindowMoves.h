@@ -3,6 +3,14 @@
 
 #include <vector>
 
+// How a layout moves a child: the erase waits for the paint, since left to
+// each move the system would erase the parent's whole tree again at every one.
+constexpr UINT ChildMoveFlags = SWP_NOZORDER | SWP_NOACTIVATE | SWP_DEFERERASE;
+
+// The window's outer rectangle in its parent's client coordinates (the
+// screen's for a top-level window); false when the window has none.
+bool GetChildPlace(HWND child, RECT* place);
+
 // Moves a window's children in one batch: the system places them all at the
 // end, so that the parent's layout costs one pass instead of one per child.
 // A child already in its place is left as it is; a child whose size changes

@@ -1,6 +1,7 @@
 #include "UIWnd.h"
 
 #include "AppInstance.h"
+#include "ChildWindowMoves.h"
 #include "ClientDC.h"
 #include "DrawContext.h"
 #include "GdiObject.h"
@@ -396,15 +397,10 @@ BOOL UIWnd::Move(int x, int y, int width, int height, int repaint)
     // A window already in its place is left alone: a layout that runs again
     // at every size change of its parent costs nothing for what stays.
     RECT now{};
-    if (::GetWindowRect(hwnd, &now)) {
-        MapWindowPoints(nullptr, GetParent(hwnd), reinterpret_cast<POINT*>(&now), 2);
-        if (now.left == x && now.top == y && now.right - now.left == width && now.bottom - now.top == height)
-            return TRUE;
-    }
-    // The erase waits for the paint: left to the move, the system would erase
-    // the parent's whole tree again at every move of a layout.
-    const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | SWP_DEFERERASE | (repaint ? 0 : SWP_NOREDRAW);
-    return SetWindowPos(hwnd, nullptr, x, y, width, height, flags);
+    if (GetChildPlace(hwnd, &now) && now.left == x && now.top == y && now.right - now.left == width &&
+        now.bottom - now.top == height)
+        return TRUE;
+    return SetWindowPos(hwnd, nullptr, x, y, width, height, ChildMoveFlags | (repaint ? 0 : SWP_NOREDRAW));
 }
 
 BOOL UIWnd::Invalidate(const RECT* rect, int erase)
