@@ -30,6 +30,36 @@ Gdiplus::ARGB WithAlpha(Gdiplus::ARGB pixel, BYTE alpha)
     return (pixel & ~AlphaMask) | (static_cast<Gdiplus::ARGB>(alpha) << AlphaShift);
 }
 
+// Writes change(pixel) over every pixel (32-bit ARGB); whether any changed.
+template <typename Change>
+bool RewritePixels(Gdiplus::Bitmap* bitmap, Change change)
+{
+    const Gdiplus::Rect whole(0, 0, static_cast<INT>(bitmap->GetWidth()), static_cast<INT>(bitmap->GetHeight()));
+    Gdiplus::BitmapData data{};
+    if (bitmap->LockBits(&whole, Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeWrite, PixelFormat32bppARGB,
+                         &data) != Gdiplus::Ok)
+        return false;
+    bool changed = false;
+    for (UINT y = 0; y < data.Height; ++y) {
+        auto* row = reinterpret_cast<Gdiplus::ARGB*>(static_cast<BYTE*>(data.Scan0) + y * data.Stride);
+        for (UINT x = 0; x < data.Width; ++x) {
+            const Gdiplus::ARGB changedPixel = change(row[x]);
+            if (changedPixel != row[x]) {
+                row[x] = changedPixel;
+                changed = true;
+            }
+        }
+    }
+    bitmap->UnlockBits(&data);
+    return changed;
+}
+
+// The change that makes the key's pixels transparent.
+auto KeyedOut(COLORREF key)
+{
+    return [key](Gdiplus::ARGB pixel) { return ColorOf(pixel) == key ? WithAlpha(pixel, 0) : pixel; };
+}
+
 // A copy larger than this is not kept: its memory would outweigh the
 // draw it saves.
 constexpr long long MaxPreparedPixels = 1LL << 21;
@@ -99,7 +129,7 @@ void SkinImage::Clear()
     keyColor_ = NoColor;
 }
 
-void SkinImage::DropCopies() const
+void SkinImage::DropCopies()
 {
     opaqueCopy_.Reset();
     blendCopy_.Reset();
@@ -124,8 +154,8 @@ void SkinImage::Defer(const char* file, ColorKeyMode keyMode, COLORREF key)
     if (!file || !GetThemeFilePath(file, path))
         return;
     deferredPath_ = path;
-    deferredKeyMode_ = keyMode;
     // The theme's key as it is now, as an immediate load would have taken it.
+    deferredKeyMode_ = keyMode == ColorKeyMode::ThemeKey ? ColorKeyMode::Custom : keyMode;
     deferredKey_ = keyMode == ColorKeyMode::ThemeKey ? theme.keyColor : key;
 }
 
@@ -146,50 +176,26 @@ int SkinImage::LoadPath(const char* path, ColorKeyMode keyMode, COLORREF key) co
     bitmap_ = LoadArgbBitmap(path);
     if (!bitmap_)
         return 0;
-    if (keyMode == ColorKeyMode::ThemeKey)
-        ApplyKey(theme.keyColor);
-    else if (keyMode == ColorKeyMode::Custom)
-        ApplyKey(key);
+    // Fresh from the file: no copy of the pixels exists yet to drop.
+    if (keyMode != ColorKeyMode::None) {
+        keyColor_ = keyMode == ColorKeyMode::ThemeKey ? theme.keyColor : key;
+        RewritePixels(bitmap_.get(), KeyedOut(keyColor_));
+    }
     return 1;
 }
 
 template <typename Change>
-int SkinImage::ChangePixels(Change change) const
+int SkinImage::ChangePixels(Change change)
 {
-    if (!Picture())
+    if (!Picture() || !RewritePixels(bitmap_.get(), change))
         return 0;
-    const Gdiplus::Rect whole(0, 0, static_cast<INT>(bitmap_->GetWidth()), static_cast<INT>(bitmap_->GetHeight()));
-    Gdiplus::BitmapData data{};
-    if (bitmap_->LockBits(&whole, Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeWrite, PixelFormat32bppARGB,
-                          &data) != Gdiplus::Ok)
-        return 0;
-    int changed = 0;
-    for (UINT y = 0; y < data.Height; ++y) {
-        auto* row = reinterpret_cast<Gdiplus::ARGB*>(static_cast<BYTE*>(data.Scan0) + y * data.Stride);
-        for (UINT x = 0; x < data.Width; ++x) {
-            const Gdiplus::ARGB changedPixel = change(row[x]);
-            if (changedPixel != row[x]) {
-                row[x] = changedPixel;
-                changed = 1;
-            }
-        }
-    }
-    bitmap_->UnlockBits(&data);
-    if (changed)
-        DropCopies();
-    return changed;
+    DropCopies();
+    return 1;
 }
 
 int SkinImage::MakeKeyTransparent(COLORREF key)
 {
-    return ApplyKey(key);
-}
-
-int SkinImage::ApplyKey(COLORREF key) const
-{
-    const int changed = ChangePixels([key](Gdiplus::ARGB pixel) {
-        return ColorOf(pixel) == key ? WithAlpha(pixel, 0) : pixel;
-    });
+    const int changed = ChangePixels(KeyedOut(key));
     keyColor_ = key;
     return changed;
 }

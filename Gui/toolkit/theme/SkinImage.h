@@ -100,18 +100,16 @@ private:
     };
 
     void Clear();
-    void DropCopies() const;
+    void DropCopies();
     // Remembers the file to decode at the first need of the picture.
     void Defer(const char* file, ColorKeyMode keyMode, COLORREF key);
     // The picture, decoded first when it was deferred; null when empty.
     Gdiplus::Bitmap* Picture() const;
     int LoadPath(const char* path, ColorKeyMode keyMode, COLORREF key) const;
-    int ApplyKey(COLORREF key) const;
     // Calls change(pixel) for every pixel (32-bit ARGB) and writes the
-    // changed ones back; 1 when any changed. The pixels are the decoded
-    // file's, which a deferred decode changes as well.
+    // changed ones back; 1 when any changed.
     template <typename Change>
-    int ChangePixels(Change change) const;
+    int ChangePixels(Change change);
     int DrawBlended(HDC dc, int x, int y, int width, int height) const;
     bool BlendAtOwnSize(HDC dc, int x, int y) const;
     // Blends the copy prepared for the size, making it first when there is
