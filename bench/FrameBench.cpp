@@ -1,9 +1,14 @@
 // Times the main frame with the Edit page shown, in the editor's program
 // folder (its theme): a resize step (the frame moved to a new size and every
 // window in it repainted at once) and a page switch there and back (the tab's
-// message and the repaint). Prints "frame<TAB>name<TAB>milliseconds" per
-// case, the median of the steps. With --profile it also prints where each
-// case's time goes, per window and message ("profile<TAB>...").
+// message and the repaint). Each step is timed in turn with the same step of
+// two floors under ours, whose windows paint their clients with one brush:
+// an empty window of the frame's style and size, and a copy of the frame's
+// whole window tree as plain windows (the same windows moved, shown and
+// hidden alike): what the system alone costs for the step.
+// Prints "frame<TAB>name<TAB>milliseconds<TAB>empty window's<TAB>plain
+// tree's" per case, the medians of the steps. With --profile it also prints where
+// each case's time goes, per window and message ("profile<TAB>...").
 //   frame_bench PROGRAM-FOLDER [--profile]
 #include <windows.h>
 
@@ -20,8 +25,10 @@
 #include "MemoryDC.h"
 #include "MessageProfile.h"
 #include "ObjectSelection.h"
+#include "PlainWindowTree.h"
 #include "ThemeResources.h"
 #include "UIVantorelApp.h"
+#include "UIWindowPanel.h"
 
 namespace {
 
@@ -34,22 +41,104 @@ void RepaintAll(HWND window)
 }
 
 template <typename Step>
+double StepMilliseconds(Step step, int i)
+{
+    LARGE_INTEGER start;
+    LARGE_INTEGER end;
+    QueryPerformanceCounter(&start);
+    step(i);
+    QueryPerformanceCounter(&end);
+    return ElapsedMilliseconds(start, end);
+}
+
+template <typename Step>
 double MedianStep(Step step, MessageProfile* profile, const char* name)
 {
     if (profile)
         profile->Clear();
     std::vector<double> times;
-    for (int i = 0; i < Steps; ++i) {
-        LARGE_INTEGER start;
-        LARGE_INTEGER end;
-        QueryPerformanceCounter(&start);
-        step(i);
-        QueryPerformanceCounter(&end);
-        times.push_back(ElapsedMilliseconds(start, end));
-    }
+    for (int i = 0; i < Steps; ++i)
+        times.push_back(StepMilliseconds(step, i));
     if (profile)
         profile->Print(name, Steps);
     return Median(times);
+}
+
+LRESULT CALLBACK EmptyWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != WM_PAINT)
+        return DefWindowProcA(window, message, wParam, lParam);
+    PAINTSTRUCT paint;
+    if (HDC dc = BeginPaint(window, &paint)) {
+        FillRect(dc, &paint.rcPaint, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
+        EndPaint(window, &paint);
+    }
+    return 0;
+}
+
+struct WindowDestroyer {
+    void operator()(HWND window) const { DestroyWindow(window); }
+};
+using OwnedWindow = std::unique_ptr<HWND__, WindowDestroyer>;
+
+// A top-level window of the frame's style, redrawn whole at every size
+// change as the frame is, with nothing in it.
+OwnedWindow CreateEmptyWindow()
+{
+    WNDCLASSA windowClass{};
+    windowClass.style = CS_HREDRAW | CS_VREDRAW;
+    windowClass.lpfnWndProc = EmptyWindowProc;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = "EmptyFrameBenchWindow";
+    if (!RegisterClassA(&windowClass))
+        return nullptr;
+    OwnedWindow window(CreateWindowExA(0, windowClass.lpszClassName, "", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0,
+                                       1100, 800, nullptr, nullptr, windowClass.hInstance, nullptr));
+    if (window) {
+        ShowWindow(window.get(), SW_SHOWNOACTIVATE);
+        UpdateWindow(window.get());
+    }
+    return window;
+}
+
+struct StepMedians {
+    double ours = 0.0;
+    double empty = 0.0;
+    double plain = 0.0;
+};
+
+// Each step of ours, of the empty window and of the plain tree in turn,
+// which goes first changing from step to step, so that all see the same
+// load. The plain tree takes the states ours reached in a pass before.
+template <typename Step, typename EmptyStep>
+StepMedians MedianStepsBeside(Step step, EmptyStep emptyStep, PlainWindowTree& plain)
+{
+    std::vector<PlainWindowTree::State> states;
+    for (int i = 0; i < Steps; ++i) {
+        step(i);
+        states.push_back(plain.Capture());
+    }
+    // One step more, so that the first timed step changes what it changes
+    // in every other pass.
+    step(Steps);
+    PumpMessages();
+    std::vector<double> times[3];
+    for (int i = 0; i < Steps; ++i) {
+        for (int turn = 0; turn < 3; ++turn) {
+            switch ((i + turn) % 3) {
+            case 0: times[0].push_back(StepMilliseconds(step, i)); break;
+            case 1: times[1].push_back(StepMilliseconds(emptyStep, i)); break;
+            default: times[2].push_back(StepMilliseconds([&](int) { plain.Apply(states[i]); }, i)); break;
+            }
+        }
+    }
+    return {Median(times[0]), Median(times[1]), Median(times[2])};
+}
+
+void PrintCase(const char* name, const StepMedians& medians)
+{
+    std::printf("frame\t%s\t%.2f\t%.2f\t%.2f\n", name, medians.ours, medians.empty, medians.plain);
 }
 
 // The frame's own parts apart: its border and caption drawn off screen and
@@ -74,6 +163,66 @@ void ProfileFramePaint(UIVantorelApp& frame)
     time("frame client painted", [&] { RedrawWindow(frame.hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); });
 }
 
+// Times each case beside its floors and prints it; false when the floors'
+// windows cannot be made.
+bool TimeCases(UIVantorelApp& frame, bool profiled)
+{
+    const OwnedWindow emptyWindow = CreateEmptyWindow();
+    PlainWindowTree plain;
+    if (!emptyWindow || !plain.Create(frame.hwnd)) {
+        std::fputs("the floors' windows cannot be made\n", stderr);
+        return false;
+    }
+    const HWND empty = emptyWindow.get();
+    PumpMessages();
+    const auto resizeStep = [](HWND window, int i) {
+        const int grow = (i % 2) ? 60 : 0;
+        SetWindowPos(window, nullptr, 0, 0, 1100 + grow, 800 + grow, SWP_NOZORDER | SWP_NOACTIVATE);
+        RepaintAll(window);
+    };
+    const auto newSizeStep = [](HWND window, int i) {
+        SetWindowPos(window, nullptr, 0, 0, 1000 + 7 * i, 700 + 5 * i, SWP_NOZORDER | SWP_NOACTIVATE);
+        RepaintAll(window);
+    };
+    const auto switchStep = [&frame](int i) {
+        const int page = (i % 2) ? EditPageId : TemplatesPageId;
+        SendMessageA(frame.hwnd, WM_COMMAND, MAKEWPARAM(PageBarId, page), 0);
+        RepaintAll(frame.hwnd);
+    };
+    // A switch repaints the pages' rectangle; the empty window repaints
+    // the same rectangle of its client.
+    RECT pageArea{};
+    frame.GetPage(UIVantorelApp::EditTab)->GetWindowRect(&pageArea);
+    MapWindowPoints(HWND_DESKTOP, frame.hwnd, reinterpret_cast<POINT*>(&pageArea), 2);
+    const auto emptySwitchStep = [empty, pageArea](int) {
+        RedrawWindow(empty, &pageArea, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    };
+    if (profiled) {
+        MessageProfile profile;
+        MedianStep([&](int i) { resizeStep(frame.hwnd, i); }, &profile, "resize step");
+        MedianStep([&](int i) { newSizeStep(frame.hwnd, i); }, &profile, "resize step, a new size each step");
+        MedianStep(switchStep, &profile, "page switch");
+        // Back to the Edit page at the first size.
+        switchStep(Steps);
+        frame.Move(0, 0, 1100, 800, 1);
+        PumpMessages();
+    }
+    const StepMedians resize = MedianStepsBeside([&](int i) { resizeStep(frame.hwnd, i); },
+                                                 [&](int i) { resizeStep(empty, i); }, plain);
+    PumpMessages();
+    const StepMedians newSizes = MedianStepsBeside([&](int i) { newSizeStep(frame.hwnd, i); },
+                                                   [&](int i) { newSizeStep(empty, i); }, plain);
+    frame.Move(0, 0, 1100, 800, 1);
+    SetWindowPos(empty, nullptr, 0, 0, 1100, 800, SWP_NOZORDER | SWP_NOACTIVATE);
+    plain.Apply(plain.Capture());
+    PumpMessages();
+    const StepMedians pageSwitch = MedianStepsBeside(switchStep, emptySwitchStep, plain);
+    PrintCase("resize step, Edit page shown", resize);
+    PrintCase("resize step, a new size each step", newSizes);
+    PrintCase("page switch", pageSwitch);
+    return true;
+}
+
 } // namespace
 
 static GdiplusSession gdiplusSession;
@@ -96,29 +245,11 @@ int main(int argc, char** argv)
             ShowWindow(frame.hwnd, SW_SHOWNORMAL);
             UpdateWindow(frame.hwnd);
             PumpMessages();
-            auto profile = profiled ? std::make_unique<MessageProfile>() : nullptr;
-            const double resize = MedianStep([&frame](int i) {
-                const int grow = (i % 2) ? 60 : 0;
-                frame.Move(0, 0, 1100 + grow, 800 + grow, 1);
-                RepaintAll(frame.hwnd);
-            }, profile.get(), "resize step");
-            PumpMessages();
-            const double newSizes = MedianStep([&frame](int i) {
-                frame.Move(0, 0, 1000 + 7 * i, 700 + 5 * i, 1);
-                RepaintAll(frame.hwnd);
-            }, profile.get(), "resize step, a new size each step");
-            PumpMessages();
-            const double pageSwitch = MedianStep([&frame](int i) {
-                const int page = (i % 2) ? EditPageId : TemplatesPageId;
-                SendMessageA(frame.hwnd, WM_COMMAND, MAKEWPARAM(PageBarId, page), 0);
-                RepaintAll(frame.hwnd);
-            }, profile.get(), "page switch");
-            std::printf("frame\tresize step, Edit page shown\t%.2f\n", resize);
-            std::printf("frame\tresize step, a new size each step\t%.2f\n", newSizes);
-            std::printf("frame\tpage switch\t%.2f\n", pageSwitch);
-            if (profiled)
-                ProfileFramePaint(frame);
-            result = 0;
+            if (TimeCases(frame, profiled)) {
+                if (profiled)
+                    ProfileFramePaint(frame);
+                result = 0;
+            }
             DestroyWindow(frame.hwnd);
             PumpMessages();
         } else {
