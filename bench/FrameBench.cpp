@@ -1,7 +1,7 @@
 // Times the main frame with the Edit page shown, in the editor's program
 // folder (its theme): a resize step (the frame moved to a new size and every
 // window in it repainted at once) and a page switch there and back (the tab's
-// message and the repaint). Each step is timed in turn with the same step of
+// message and the repaint), each way apart. Each step is timed in turn with the same step of
 // two floors under ours, whose windows paint their clients with one brush:
 // an empty window of the frame's style and size, and a copy of the frame's
 // whole window tree as plain windows (the same windows moved, shown and
@@ -102,17 +102,17 @@ OwnedWindow CreateEmptyWindow()
     return window;
 }
 
-struct StepMedians {
-    double ours = 0.0;
-    double empty = 0.0;
-    double plain = 0.0;
+struct StepTimes {
+    std::vector<double> ours;
+    std::vector<double> empty;
+    std::vector<double> plain;
 };
 
 // Each step of ours, of the empty window and of the plain tree in turn,
 // which goes first changing from step to step, so that all see the same
 // load. The plain tree takes the states ours reached in a pass before.
 template <typename Step, typename EmptyStep>
-StepMedians MedianStepsBeside(Step step, EmptyStep emptyStep, PlainWindowTree& plain)
+StepTimes TimeStepsBeside(Step step, EmptyStep emptyStep, PlainWindowTree& plain)
 {
     std::vector<PlainWindowTree::State> states;
     for (int i = 0; i < Steps; ++i) {
@@ -123,24 +123,34 @@ StepMedians MedianStepsBeside(Step step, EmptyStep emptyStep, PlainWindowTree& p
     // in every other pass.
     step(Steps);
     PumpMessages();
-    std::vector<double> times[3];
+    StepTimes times;
     for (int i = 0; i < Steps; ++i) {
         for (int turn = 0; turn < 3; ++turn) {
             switch ((i + turn) % 3) {
-            case 0: times[0].push_back(StepMilliseconds(step, i)); break;
-            case 1: times[1].push_back(StepMilliseconds(emptyStep, i)); break;
-            default: times[2].push_back(StepMilliseconds([&](int) { plain.Apply(states[i]); }, i)); break;
+            case 0: times.ours.push_back(StepMilliseconds(step, i)); break;
+            case 1: times.empty.push_back(StepMilliseconds(emptyStep, i)); break;
+            default: times.plain.push_back(StepMilliseconds([&](int) { plain.Apply(states[i]); }, i)); break;
             }
         }
     }
-    return {Median(times[0]), Median(times[1]), Median(times[2])};
+    return times;
 }
 
-void PrintCase(const char* name, const StepMedians& medians)
+// The median of every stride-th time from first.
+double MedianOfSteps(const std::vector<double>& times, size_t first, size_t stride)
 {
-    std::printf("frame\t%s\t%.2f\t%.2f\t%.2f\n", name, medians.ours, medians.empty, medians.plain);
+    std::vector<double> chosen;
+    for (size_t i = first; i < times.size(); i += stride)
+        chosen.push_back(times[i]);
+    return Median(chosen);
 }
 
+// Prints the medians of every stride-th step from first.
+void PrintCase(const char* name, const StepTimes& times, size_t first = 0, size_t stride = 1)
+{
+    std::printf("frame\t%s\t%.2f\t%.2f\t%.2f\n", name, MedianOfSteps(times.ours, first, stride),
+                MedianOfSteps(times.empty, first, stride), MedianOfSteps(times.plain, first, stride));
+}
 // The frame's own parts apart: its border and caption drawn off screen and
 // on the window, and its shape set again.
 void ProfileFramePaint(UIVantorelApp& frame)
@@ -207,19 +217,21 @@ bool TimeCases(UIVantorelApp& frame, bool profiled)
         frame.Move(0, 0, 1100, 800, 1);
         PumpMessages();
     }
-    const StepMedians resize = MedianStepsBeside([&](int i) { resizeStep(frame.hwnd, i); },
-                                                 [&](int i) { resizeStep(empty, i); }, plain);
+    const StepTimes resize = TimeStepsBeside([&](int i) { resizeStep(frame.hwnd, i); },
+                                             [&](int i) { resizeStep(empty, i); }, plain);
     PumpMessages();
-    const StepMedians newSizes = MedianStepsBeside([&](int i) { newSizeStep(frame.hwnd, i); },
-                                                   [&](int i) { newSizeStep(empty, i); }, plain);
+    const StepTimes newSizes = TimeStepsBeside([&](int i) { newSizeStep(frame.hwnd, i); },
+                                               [&](int i) { newSizeStep(empty, i); }, plain);
     frame.Move(0, 0, 1100, 800, 1);
     SetWindowPos(empty, nullptr, 0, 0, 1100, 800, SWP_NOZORDER | SWP_NOACTIVATE);
     plain.Apply(plain.Capture());
     PumpMessages();
-    const StepMedians pageSwitch = MedianStepsBeside(switchStep, emptySwitchStep, plain);
+    const StepTimes pageSwitch = TimeStepsBeside(switchStep, emptySwitchStep, plain);
     PrintCase("resize step, Edit page shown", resize);
     PrintCase("resize step, a new size each step", newSizes);
-    PrintCase("page switch", pageSwitch);
+    // The even steps switch to the Templates page, the odd ones back.
+    PrintCase("page switch to Templates", pageSwitch, 0, 2);
+    PrintCase("page switch back to Edit", pageSwitch, 1, 2);
     return true;
 }
 
