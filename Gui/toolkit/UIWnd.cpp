@@ -8,6 +8,7 @@
 #include "GdiUtilities.h"
 #include "MemoryDC.h"
 #include "ObjectSelection.h"
+#include "PaintBuffer.h"
 #include "ThemeResources.h"
 
 #include <cstdio>
@@ -34,6 +35,17 @@ public:
     PendingCreation(const PendingCreation&) = delete;
     PendingCreation& operator=(const PendingCreation&) = delete;
 };
+
+// Whether a paint's background covers the whole client area, as the class
+// brush does; a snapshot taken at a smaller size does not, nor does no brush.
+bool BackgroundCovers(const UIWnd& window, const RECT& client)
+{
+    if (window.transparent && window.backgroundSnapshot) {
+        const SIZE size = BitmapSize(window.backgroundSnapshot);
+        return size.cx >= client.right && size.cy >= client.bottom;
+    }
+    return GetClassLongPtrA(window.hwnd, GCLP_HBRBACKGROUND) != 0;
+}
 
 } // namespace
 
@@ -362,11 +374,11 @@ void UIWnd::PaintDoubleBuffered(DrawContext* context)
     RECT client;
     GetClientRect(&client);
     const HDC screen = context->hdc;
-    MemoryDC memory(screen);
-    GdiBitmap buffer(CreateCompatibleBitmap(screen, client.right, client.bottom));
-    if (!memory || !buffer)
+    PaintBuffer memory(screen, client.right, client.bottom);
+    if (!memory)
         return;
-    ObjectSelection selection(memory.Get(), buffer.Get());
+    if (!BackgroundCovers(*this, client))
+        memory.Clear();
     if (transparent && backgroundSnapshot)
         DrawBitmap(memory.Get(), backgroundSnapshot, 0, 0);
     else
