@@ -3,8 +3,7 @@
 #include "ArgbBitmapFile.h"
 #include "FileFunctions.h"
 #include "GdiObject.h"
-#include "MemoryDC.h"
-#include "ObjectSelection.h"
+#include "SourceDC.h"
 #include "SystemUtilities.h"
 #include "ThemeResources.h"
 
@@ -99,10 +98,9 @@ GdiBitmap PremultipliedCopy(Gdiplus::Bitmap& picture)
 
 bool BlendCopy(HDC dc, HBITMAP copy, int x, int y, int width, int height)
 {
-    MemoryDC source(dc);
+    const SourceDC source(dc, copy);
     if (!source)
         return false;
-    ObjectSelection selection(source.Get(), copy);
     const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
     return AlphaBlend(dc, x, y, width, height, source.Get(), 0, 0, width, height, blend) != FALSE;
 }
