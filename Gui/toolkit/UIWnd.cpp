@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <utility>
 
 UIWnd* windowBeingCreated = nullptr;
 
@@ -45,6 +46,18 @@ bool BackgroundCovers(const UIWnd& window, const RECT& client)
         return size.cx >= client.right && size.cy >= client.bottom;
     }
     return GetClassLongPtrA(window.hwnd, GCLP_HBRBACKGROUND) != 0;
+}
+
+// The bitmap kept when it has the size asked for: making a new one costs
+// more than drawing over it.
+GdiBitmap KeptOrNewBitmap(GdiBitmap kept, HDC compatibleWith, int width, int height)
+{
+    if (kept) {
+        const SIZE size = BitmapSize(kept.Get());
+        if (size.cx == width && size.cy == height)
+            return kept;
+    }
+    return GdiBitmap(CreateCompatibleBitmap(compatibleWith, width, height));
 }
 
 } // namespace
@@ -259,10 +272,8 @@ int UIWnd::CaptureParentBackground(WindowMessage*)
 {
     if (!recaptureOnErase)
         return 1;
-    if (backgroundSnapshot) {
-        DeleteObject(backgroundSnapshot);
-        backgroundSnapshot = nullptr;
-    }
+    GdiBitmap previous(backgroundSnapshot);
+    backgroundSnapshot = nullptr;
     HWND parent = GetParentHandle();
     if (!parent)
         return 1;
@@ -276,11 +287,13 @@ int UIWnd::CaptureParentBackground(WindowMessage*)
     if (!parentDC || width <= 0 || height <= 0)
         return 1;
     MemoryDC copyDC(parentDC.Get());
-    GdiBitmap snapshot(CreateCompatibleBitmap(parentDC.Get(), width, height));
+    GdiBitmap snapshot = KeptOrNewBitmap(std::move(previous), parentDC.Get(), width, height);
     if (!copyDC || !snapshot)
         return 1;
     {
         ObjectSelection selection(copyDC.Get(), snapshot.Get());
+        // Black where the copy does not reach, as in a new bitmap.
+        PatBlt(copyDC.Get(), 0, 0, width, height, BLACKNESS);
         BitBlt(copyDC.Get(), 0, 0, width, height, parentDC.Get(), area.left, area.top, SRCCOPY);
     }
     backgroundSnapshot = snapshot.Detach();
