@@ -23,16 +23,14 @@ struct PaintBuffer::Surface
     // many pixels, so that a drag through ever new sizes seldom remakes it.
     bool Fit(HDC compatibleWith, int width, int height, int step)
     {
-        const int depth = GetDeviceCaps(compatibleWith, BITSPIXEL);
-        if (bitmap && depth == bitmapDepth && width <= bitmapWidth && height <= bitmapHeight)
+        if (bitmap && width <= bitmapWidth && height <= bitmapHeight)
             return true;
         if (!dc)
             dc = CreateCompatibleDC(compatibleWith);
         if (!dc)
             return false;
-        const bool sameDepth = bitmap && depth == bitmapDepth;
-        const int newWidth = RoundUp(std::max(width, sameDepth ? bitmapWidth : 0), step);
-        const int newHeight = RoundUp(std::max(height, sameDepth ? bitmapHeight : 0), step);
+        const int newWidth = RoundUp(std::max(width, bitmapWidth), step);
+        const int newHeight = RoundUp(std::max(height, bitmapHeight), step);
         GdiBitmap grown(CreateCompatibleBitmap(compatibleWith, newWidth, newHeight));
         if (!grown)
             return false;
@@ -44,7 +42,6 @@ struct PaintBuffer::Surface
         bitmap = std::move(grown);
         bitmapWidth = newWidth;
         bitmapHeight = newHeight;
-        bitmapDepth = depth;
         return true;
     }
 
@@ -55,7 +52,6 @@ struct PaintBuffer::Surface
     GdiBitmap bitmap;
     int bitmapWidth = 0;
     int bitmapHeight = 0;
-    int bitmapDepth = 0;
     std::atomic<bool> busy{false};
 };
 

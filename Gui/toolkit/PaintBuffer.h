@@ -4,8 +4,9 @@
 #include <memory>
 
 // The off-screen surface of one double-buffered paint: a memory DC holding a
-// bitmap compatible with the window's DC, in the DC's initial state and
-// clipped to the paint's size. Making a compatible bitmap costs more than a
+// bitmap compatible with the display as it was when the bitmap was made (the
+// display's depth asked at every paint would cost more than the drawing), in
+// the DC's initial state and clipped to the paint's size. Making a compatible bitmap costs more than a
 // small control's whole drawing, so paints share one memory DC and bitmap,
 // kept from paint to paint and grown as needed. A paint that starts while
 // another holds it (a window painting another synchronously, or another
