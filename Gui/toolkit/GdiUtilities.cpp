@@ -61,6 +61,26 @@ void DrawBitmap(HDC target, HBITMAP bitmap, int x, int y, COLORREF from, COLORRE
     BitBlt(target, x, y, size.cx, size.cy, source.Get(), 0, 0, SRCCOPY);
 }
 
+HBITMAP CreateDib32(int width, int height, void** bits)
+{
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* pixels = nullptr;
+    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
+    if (bitmap && !pixels) {
+        DeleteObject(bitmap);
+        return nullptr;
+    }
+    if (bits)
+        *bits = pixels;
+    return bitmap;
+}
+
 bool ReplaceBitmapColor(HBITMAP bitmap, COLORREF from, COLORREF to)
 {
     if (from == to)

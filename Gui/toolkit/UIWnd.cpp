@@ -49,15 +49,16 @@ bool BackgroundCovers(const UIWnd& window, const RECT& client)
 }
 
 // The bitmap kept when it has the size asked for: making a new one costs
-// more than drawing over it.
-GdiBitmap KeptOrNewBitmap(GdiBitmap kept, HDC compatibleWith, int width, int height)
+// more than drawing over it. A DIB section, as it is selected at every
+// capture and paint.
+GdiBitmap KeptOrNewBitmap(GdiBitmap kept, int width, int height)
 {
     if (kept) {
         const SIZE size = BitmapSize(kept.Get());
         if (size.cx == width && size.cy == height)
             return kept;
     }
-    return GdiBitmap(CreateCompatibleBitmap(compatibleWith, width, height));
+    return GdiBitmap(CreateDib32(width, height, nullptr));
 }
 
 } // namespace
@@ -287,7 +288,7 @@ int UIWnd::CaptureParentBackground(WindowMessage*)
     if (!parentDC || width <= 0 || height <= 0)
         return 1;
     MemoryDC copyDC(parentDC.Get());
-    GdiBitmap snapshot = KeptOrNewBitmap(std::move(previous), parentDC.Get(), width, height);
+    GdiBitmap snapshot = KeptOrNewBitmap(std::move(previous), width, height);
     if (!copyDC || !snapshot)
         return 1;
     {

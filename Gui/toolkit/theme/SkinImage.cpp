@@ -3,6 +3,7 @@
 #include "ArgbBitmapFile.h"
 #include "FileFunctions.h"
 #include "GdiObject.h"
+#include "GdiUtilities.h"
 #include "SourceDC.h"
 #include "SystemUtilities.h"
 #include "ThemeResources.h"
@@ -69,16 +70,10 @@ GdiBitmap PremultipliedCopy(Gdiplus::Bitmap& picture)
 {
     const int width = static_cast<int>(picture.GetWidth());
     const int height = static_cast<int>(picture.GetHeight());
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;  // top row first, as GDI+ gives the rows
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    GdiBitmap copy(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    if (!copy || !bits)
+    // Top row first, as GDI+ gives the rows.
+    GdiBitmap copy(CreateDib32(width, height, &bits));
+    if (!copy)
         return GdiBitmap();
     const Gdiplus::Rect whole(0, 0, width, height);
     Gdiplus::BitmapData data{};
