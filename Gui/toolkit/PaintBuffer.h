@@ -4,14 +4,14 @@
 #include <memory>
 
 // The off-screen surface of one double-buffered paint: a memory DC holding a
-// bitmap compatible with the display as it was when the bitmap was made (the
-// display's depth asked at every paint would cost more than the drawing), in
-// the DC's initial state and clipped to the paint's size. Making a compatible bitmap costs more than a
-// small control's whole drawing, so paints share one memory DC and bitmap,
-// kept from paint to paint and grown as needed. A paint that starts while
-// another holds it (a window painting another synchronously, or another
-// thread) gets a surface of its own. The pixels are what an earlier paint
-// left: the paint covers its area first, or calls Clear.
+// bitmap compatible with the display, in the DC's initial state and clipped
+// to the paint's size. Making and selecting a compatible bitmap costs more
+// than a small control's whole drawing, so paints share one memory DC and
+// bitmap, kept from paint to paint and grown as needed (made for the display
+// as it was then: asking its depth at every paint would cost as much again).
+// A paint that starts while another holds it (a window painting another
+// synchronously, or another thread) gets a surface of its own. The pixels are
+// what an earlier paint left: the paint covers its area first, or calls Clear.
 class PaintBuffer
 {
 public:
