@@ -8,6 +8,7 @@
 #include "MemoryDC.h"
 #include "ObjectSelection.h"
 #include "PlatformHooks.h"
+#include "SourceDC.h"
 #include "SystemUtilities.h"
 #include "ThemeResources.h"
 #include "UIWindowApp.h"
@@ -53,12 +54,31 @@ void DrawBitmap(HDC target, HBITMAP bitmap, int x, int y, COLORREF from, COLORRE
         return;
     if (from != NoColor || to != NoColor)
         ReplaceBitmapColor(bitmap, from, to);
-    MemoryDC source(target);
+    const SourceDC source(target, bitmap);
     if (!source)
         return;
     const SIZE size = BitmapSize(bitmap);
-    ObjectSelection selection(source.Get(), bitmap);
     BitBlt(target, x, y, size.cx, size.cy, source.Get(), 0, 0, SRCCOPY);
+}
+
+HBITMAP CreateDib32(int width, int height, void** bits)
+{
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* pixels = nullptr;
+    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
+    if (bitmap && !pixels) {
+        DeleteObject(bitmap);
+        return nullptr;
+    }
+    if (bits)
+        *bits = pixels;
+    return bitmap;
 }
 
 bool ReplaceBitmapColor(HBITMAP bitmap, COLORREF from, COLORREF to)
@@ -211,17 +231,17 @@ bool StretchBitmap(HDC target, HBITMAP bitmap, const RECT* destination)
 {
     if (!target || !bitmap || !destination)
         return false;
-    MemoryDC source(target);
+    const SourceDC source(target, bitmap);
     if (!source)
         return false;
-    SetMapMode(source.Get(), GetMapMode(target));
+    const int sourceMode = SetMapMode(source.Get(), GetMapMode(target));
     const SIZE size = BitmapSize(bitmap);
-    ObjectSelection selection(source.Get(), bitmap);
-    if (!selection.IsSelected())
-        return false;
     SetStretchBltMode(target, COLORONCOLOR);
-    return StretchBlt(target, destination->left, destination->top, destination->right - destination->left,
-                      destination->bottom - destination->top, source.Get(), 0, 0, size.cx, size.cy, SRCCOPY) != 0;
+    const bool drawn = StretchBlt(target, destination->left, destination->top, destination->right - destination->left,
+                                  destination->bottom - destination->top, source.Get(), 0, 0, size.cx, size.cy,
+                                  SRCCOPY) != 0;
+    SetMapMode(source.Get(), sourceMode);
+    return drawn;
 }
 
 HDC CreateDisplayDC()

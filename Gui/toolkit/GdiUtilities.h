@@ -17,6 +17,11 @@ SIZE BitmapSize(HBITMAP bitmap);
 // bitmap itself (so later draws show the change too).
 void DrawBitmap(HDC target, HBITMAP bitmap, int x, int y, COLORREF from = NoColor, COLORREF to = NoColor);
 
+// A 32-bit top-down DIB section (bits receives its pixels when not null),
+// the caller deletes it; null when it cannot be made. Unlike a compatible
+// bitmap, selecting it into a DC does not ask the display's depth.
+HBITMAP CreateDib32(int width, int height, void** bits);
+
 // Replaces every pixel of exactly the colour `from` by `to`.
 bool ReplaceBitmapColor(HBITMAP bitmap, COLORREF from, COLORREF to);
 

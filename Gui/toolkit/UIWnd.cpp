@@ -8,11 +8,13 @@
 #include "GdiUtilities.h"
 #include "MemoryDC.h"
 #include "ObjectSelection.h"
+#include "PaintBuffer.h"
 #include "ThemeResources.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <utility>
 
 UIWnd* windowBeingCreated = nullptr;
 
@@ -34,6 +36,30 @@ public:
     PendingCreation(const PendingCreation&) = delete;
     PendingCreation& operator=(const PendingCreation&) = delete;
 };
+
+// Whether a paint's background covers the whole client area, as the class
+// brush does; a snapshot taken at a smaller size does not, nor does no brush.
+bool BackgroundCovers(const UIWnd& window, const RECT& client)
+{
+    if (window.transparent && window.backgroundSnapshot) {
+        const SIZE size = BitmapSize(window.backgroundSnapshot);
+        return size.cx >= client.right && size.cy >= client.bottom;
+    }
+    return GetClassLongPtrA(window.hwnd, GCLP_HBRBACKGROUND) != 0;
+}
+
+// The bitmap kept when it has the size asked for: making a new one costs
+// more than drawing over it. A DIB section, as it is selected at every
+// capture and paint.
+GdiBitmap KeptOrNewBitmap(GdiBitmap kept, int width, int height)
+{
+    if (kept) {
+        const SIZE size = BitmapSize(kept.Get());
+        if (size.cx == width && size.cy == height)
+            return kept;
+    }
+    return GdiBitmap(CreateDib32(width, height, nullptr));
+}
 
 } // namespace
 
@@ -247,10 +273,8 @@ int UIWnd::CaptureParentBackground(WindowMessage*)
 {
     if (!recaptureOnErase)
         return 1;
-    if (backgroundSnapshot) {
-        DeleteObject(backgroundSnapshot);
-        backgroundSnapshot = nullptr;
-    }
+    GdiBitmap previous(backgroundSnapshot);
+    backgroundSnapshot = nullptr;
     HWND parent = GetParentHandle();
     if (!parent)
         return 1;
@@ -264,11 +288,13 @@ int UIWnd::CaptureParentBackground(WindowMessage*)
     if (!parentDC || width <= 0 || height <= 0)
         return 1;
     MemoryDC copyDC(parentDC.Get());
-    GdiBitmap snapshot(CreateCompatibleBitmap(parentDC.Get(), width, height));
+    GdiBitmap snapshot = KeptOrNewBitmap(std::move(previous), width, height);
     if (!copyDC || !snapshot)
         return 1;
     {
         ObjectSelection selection(copyDC.Get(), snapshot.Get());
+        // Black where the copy does not reach, as in a new bitmap.
+        PatBlt(copyDC.Get(), 0, 0, width, height, BLACKNESS);
         BitBlt(copyDC.Get(), 0, 0, width, height, parentDC.Get(), area.left, area.top, SRCCOPY);
     }
     backgroundSnapshot = snapshot.Detach();
@@ -362,11 +388,11 @@ void UIWnd::PaintDoubleBuffered(DrawContext* context)
     RECT client;
     GetClientRect(&client);
     const HDC screen = context->hdc;
-    MemoryDC memory(screen);
-    GdiBitmap buffer(CreateCompatibleBitmap(screen, client.right, client.bottom));
-    if (!memory || !buffer)
+    PaintBuffer memory(screen, client.right, client.bottom);
+    if (!memory)
         return;
-    ObjectSelection selection(memory.Get(), buffer.Get());
+    if (!BackgroundCovers(*this, client))
+        memory.Clear();
     if (transparent && backgroundSnapshot)
         DrawBitmap(memory.Get(), backgroundSnapshot, 0, 0);
     else

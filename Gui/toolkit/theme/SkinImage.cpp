@@ -3,8 +3,8 @@
 #include "ArgbBitmapFile.h"
 #include "FileFunctions.h"
 #include "GdiObject.h"
-#include "MemoryDC.h"
-#include "ObjectSelection.h"
+#include "GdiUtilities.h"
+#include "SourceDC.h"
 #include "SystemUtilities.h"
 #include "ThemeResources.h"
 
@@ -70,16 +70,10 @@ GdiBitmap PremultipliedCopy(Gdiplus::Bitmap& picture)
 {
     const int width = static_cast<int>(picture.GetWidth());
     const int height = static_cast<int>(picture.GetHeight());
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;  // top row first, as GDI+ gives the rows
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    GdiBitmap copy(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    if (!copy || !bits)
+    // Top row first, as GDI+ gives the rows.
+    GdiBitmap copy(CreateDib32(width, height, &bits));
+    if (!copy)
         return GdiBitmap();
     const Gdiplus::Rect whole(0, 0, width, height);
     Gdiplus::BitmapData data{};
@@ -99,10 +93,9 @@ GdiBitmap PremultipliedCopy(Gdiplus::Bitmap& picture)
 
 bool BlendCopy(HDC dc, HBITMAP copy, int x, int y, int width, int height)
 {
-    MemoryDC source(dc);
+    const SourceDC source(dc, copy);
     if (!source)
         return false;
-    ObjectSelection selection(source.Get(), copy);
     const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
     return AlphaBlend(dc, x, y, width, height, source.Get(), 0, 0, width, height, blend) != FALSE;
 }
