@@ -269,10 +269,37 @@ int UIWnd::CaptureParentBackground(WindowMessage*)
         return 1;
     {
         ObjectSelection selection(copyDC.Get(), snapshot.Get());
-        BitBlt(copyDC.Get(), 0, 0, width, height, parentDC.Get(), area.left, area.top, SRCCOPY);
+        // The parent's window pixels under this window are this window's own
+        // last paint wherever the parent clips its children, so a toolkit
+        // parent paints its background afresh; only another parent is copied.
+        UIWnd* parentWindow = FromHandle(parent);
+        POINT origin{};
+        if (parentWindow && SetViewportOrgEx(copyDC.Get(), -area.left, -area.top, &origin)) {
+            DrawContext context(copyDC.Get());
+            parentWindow->PaintUnderChildren(&context);
+            SetViewportOrgEx(copyDC.Get(), origin.x, origin.y, nullptr);
+        } else {
+            BitBlt(copyDC.Get(), 0, 0, width, height, parentDC.Get(), area.left, area.top, SRCCOPY);
+        }
     }
     backgroundSnapshot = snapshot.Detach();
     return 1;
+}
+
+void UIWnd::PaintUnderChildren(DrawContext* context)
+{
+    RECT client{};
+    GetClientRect(&client);
+    PaintOwnBackground(context->hdc, client);
+    OnPaint(context);
+}
+
+void UIWnd::PaintOwnBackground(HDC dc, const RECT& client)
+{
+    if (transparent && backgroundSnapshot)
+        DrawBitmap(dc, backgroundSnapshot, 0, 0);
+    else
+        ::FillRect(dc, &client, reinterpret_cast<HBRUSH>(GetClassLongPtrA(hwnd, GCLP_HBRBACKGROUND)));
 }
 
 void UIWnd::DrawParentBackground(HDC dc)
@@ -367,10 +394,7 @@ void UIWnd::PaintDoubleBuffered(DrawContext* context)
     if (!memory || !buffer)
         return;
     ObjectSelection selection(memory.Get(), buffer.Get());
-    if (transparent && backgroundSnapshot)
-        DrawBitmap(memory.Get(), backgroundSnapshot, 0, 0);
-    else
-        ::FillRect(memory.Get(), &client, reinterpret_cast<HBRUSH>(GetClassLongPtrA(hwnd, GCLP_HBRBACKGROUND)));
+    PaintOwnBackground(memory.Get(), client);
     context->hdc = memory.Get();
     OnPaint(context);
     context->hdc = screen;

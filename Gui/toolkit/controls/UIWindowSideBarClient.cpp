@@ -49,6 +49,11 @@ void UIWindowSideBarClient::OnPaint(DrawContext* context)
     ControlSkin::StretchBandsDown(context->hdc, PageBackImage, client);
 }
 
+void UIWindowSideBarClient::PaintUnderChildren(DrawContext* context)
+{
+    UIWindowSideBarClient::OnPaint(context);
+}
+
 LRESULT UIWindowSideBarClient::OnEraseBkgnd(WindowMessage*)
 {
     return 1;
