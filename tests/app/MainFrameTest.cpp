@@ -18,6 +18,7 @@
 #include "MainFrameIds.h"
 #include "MainFrameSuite.h"
 #include "MessagePump.h"
+#include "PixelCanvas.h"
 #include "ModalDialogScript.h"
 #include "ProgramEntry.h"
 #include "ProgramFolderOverride.h"
@@ -61,6 +62,35 @@ class MainFrameTest : public MainFrameSuite
 {
 };
 
+// The window's client area as the screen shows it once every pending paint
+// is done, row by row.
+std::vector<COLORREF> ClientPixels(HWND window)
+{
+    RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    RECT client{};
+    GetClientRect(window, &client);
+    PixelCanvas canvas(client.right, client.bottom, RGB(0, 0, 0));
+    const HDC screen = GetDC(window);
+    BitBlt(canvas.Get(), 0, 0, client.right, client.bottom, screen, 0, 0, SRCCOPY);
+    ReleaseDC(window, screen);
+    std::vector<COLORREF> pixels;
+    pixels.reserve(static_cast<size_t>(client.right) * client.bottom);
+    for (int y = 0; y < client.bottom; ++y)
+        for (int x = 0; x < client.right; ++x)
+            pixels.push_back(canvas.At(x, y));
+    return pixels;
+}
+
+int CountDiffering(const std::vector<COLORREF>& a, const std::vector<COLORREF>& b)
+{
+    if (a.size() != b.size())
+        return -1;
+    int count = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+        count += a[i] != b[i];
+    return count;
+}
+
 TEST_F(MainFrameTest, OpensOnTheEditPageWithItsBarsInPlace)
 {
     Create();
@@ -91,6 +121,25 @@ TEST_F(MainFrameTest, OpensOnTheEditPageWithItsBarsInPlace)
     EXPECT_EQ(layout.infoBar, placed(frame.infoBar.get()));
     EXPECT_EQ(layout.page, placed(frame.GetPage(UIVantorelApp::EditTab)));
     EXPECT_EQ(layout.page, placed(frame.GetPage(UIVantorelApp::OnlineTab)));
+}
+
+TEST_F(MainFrameTest, ResizedAndBroughtBackTheFrameLooksAsItWasFirstPainted)
+{
+    Create();
+    const std::vector<COLORREF> first = ClientPixels(frame.hwnd);
+    // Wider and shorter, shorter, narrower and taller, back: every bar, page
+    // and the info bar move or change size on the way. No step is taller than
+    // the start: the library's object list keeps the least height a taller
+    // page gave it.
+    const SIZE sizes[] = {{960, 680}, {940, 640}, {880, 690}, {900, 700}};
+    for (const SIZE& size : sizes) {
+        frame.Move(0, 0, size.cx, size.cy, 1);
+        RedrawWindow(frame.hwnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    }
+    EXPECT_EQ(0, CountDiffering(first, ClientPixels(frame.hwnd)));
+    // Repainted whole, it looks the same again.
+    RedrawWindow(frame.hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    EXPECT_EQ(0, CountDiffering(first, ClientPixels(frame.hwnd)));
 }
 
 TEST_F(MainFrameTest, TheTemplatesPageResizedWhileHiddenIsLaidOutWhenShown)
