@@ -34,7 +34,14 @@ public:
     int IsFullRepaint() const { return fullRepaint; }
 
 protected:
+    // Invalidates the whole page with every control on it.
+    void RepaintWithControls();
+
     UIWnd* owner;
     int offsetY = 0;
     int fullRepaint = 1;
+
+private:
+    // The width the page was last laid out for.
+    LONG laidOutWidth = -1;
 };

@@ -137,7 +137,10 @@ LRESULT LayersPage::OnSize(WindowMessage* msg)
     for (int i = 0; i < LayerButtonCount; ++i)
         buttons[i]->Move(width / 2 + ButtonOffsets[i], height - ButtonBottomMargin, ButtonWidth, theme.buttonHeight,
                          1);
-    return UIWindowSideBarClient::OnSize(msg);
+    // The footer and its buttons follow the height too.
+    UIWindowSideBarClient::OnSize(msg);
+    RepaintWithControls();
+    return 0;
 }
 
 void LayersPage::OnPageActivate(bool) {}
