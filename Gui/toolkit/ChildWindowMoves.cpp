@@ -1,5 +1,19 @@
 #include "ChildWindowMoves.h"
 
+namespace {
+
+// A child that stays where it is and only changes its size keeps its pixels,
+// and its children theirs, unless its class repaints it whole anyway: the
+// system then repaints only what it newly shows. A moved child is repainted
+// at its new place.
+bool KeepsPixels(HWND child, bool moved)
+{
+    const auto classStyle = static_cast<UINT>(GetClassLongPtrA(child, GCL_STYLE));
+    return !moved && !(classStyle & (CS_HREDRAW | CS_VREDRAW));
+}
+
+} // namespace
+
 bool GetChildPlace(HWND child, RECT* place)
 {
     if (!GetWindowRect(child, place))
@@ -33,7 +47,9 @@ void ChildWindowMoves::Move(HWND child, int x, int y, int width, int height)
     if (!child || !GetChildPlace(child, &now))
         return;
     const bool sameSize = now.right - now.left == width && now.bottom - now.top == height;
-    if (sameSize && now.left == x && now.top == y)
+    const bool moved = now.left != x || now.top != y;
+    if (sameSize && !moved)
         return;
-    moves_.push_back({child, RECT{x, y, x + width, y + height}, ChildMoveFlags | (sameSize ? 0 : SWP_NOCOPYBITS)});
+    const UINT copy = KeepsPixels(child, moved) ? 0 : SWP_NOCOPYBITS;
+    moves_.push_back({child, RECT{x, y, x + width, y + height}, ChildMoveFlags | copy});
 }

@@ -13,8 +13,9 @@ bool GetChildPlace(HWND child, RECT* place);
 
 // Moves a window's children in one batch: the system places them all at the
 // end, so that the parent's layout costs one pass instead of one per child.
-// A child already in its place is left as it is; a child whose size changes
-// is repainted whole anyway, so its old pixels are not copied along.
+// A child already in its place is left as it is. A child that moves, or whose
+// class repaints it whole at a size change, is repainted whole; one that only
+// changes its size otherwise keeps its pixels and repaints what it newly shows.
 class ChildWindowMoves
 {
 public:

@@ -293,12 +293,39 @@ int UIWnd::CaptureParentBackground(WindowMessage*)
         return 1;
     {
         ObjectSelection selection(copyDC.Get(), snapshot.Get());
-        // Black where the copy does not reach, as in a new bitmap.
+        // Black where the paint does not reach, as in a new bitmap.
         PatBlt(copyDC.Get(), 0, 0, width, height, BLACKNESS);
-        BitBlt(copyDC.Get(), 0, 0, width, height, parentDC.Get(), area.left, area.top, SRCCOPY);
+        // The parent's window pixels under this window are this window's own
+        // last paint wherever the parent clips its children, so a toolkit
+        // parent paints its background afresh; only another parent is copied.
+        UIWnd* parentWindow = FromHandle(parent);
+        POINT origin{};
+        if (parentWindow && SetViewportOrgEx(copyDC.Get(), -area.left, -area.top, &origin)) {
+            DrawContext context(copyDC.Get());
+            parentWindow->PaintUnderChildren(&context);
+            SetViewportOrgEx(copyDC.Get(), origin.x, origin.y, nullptr);
+        } else {
+            BitBlt(copyDC.Get(), 0, 0, width, height, parentDC.Get(), area.left, area.top, SRCCOPY);
+        }
     }
     backgroundSnapshot = snapshot.Detach();
     return 1;
+}
+
+void UIWnd::PaintUnderChildren(DrawContext* context)
+{
+    RECT client{};
+    GetClientRect(&client);
+    PaintOwnBackground(context->hdc, client);
+    OnPaint(context);
+}
+
+void UIWnd::PaintOwnBackground(HDC dc, const RECT& client)
+{
+    if (transparent && backgroundSnapshot)
+        DrawBitmap(dc, backgroundSnapshot, 0, 0);
+    else
+        ::FillRect(dc, &client, reinterpret_cast<HBRUSH>(GetClassLongPtrA(hwnd, GCLP_HBRBACKGROUND)));
 }
 
 void UIWnd::DrawParentBackground(HDC dc)
@@ -393,10 +420,7 @@ void UIWnd::PaintDoubleBuffered(DrawContext* context)
         return;
     if (!BackgroundCovers(*this, client))
         memory.Clear();
-    if (transparent && backgroundSnapshot)
-        DrawBitmap(memory.Get(), backgroundSnapshot, 0, 0);
-    else
-        ::FillRect(memory.Get(), &client, reinterpret_cast<HBRUSH>(GetClassLongPtrA(hwnd, GCLP_HBRBACKGROUND)));
+    PaintOwnBackground(memory.Get(), client);
     context->hdc = memory.Get();
     OnPaint(context);
     context->hdc = screen;

@@ -64,6 +64,10 @@ public:
     virtual void AfterPaint();
     virtual void OnPaint(DrawContext* context);
     virtual int CaptureParentBackground(WindowMessage* msg);
+    // Paints what the window shows beneath its children, in its client
+    // coordinates, with nothing else: no children, no invalidation. A
+    // transparent child takes its background from it.
+    virtual void PaintUnderChildren(DrawContext* context);
     virtual void DrawParentBackground(HDC dc);
     virtual LRESULT OnEraseBkgnd(WindowMessage* msg);
     virtual LRESULT OnTimer(WindowMessage* msg);
@@ -176,6 +180,9 @@ private:
     LRESULT DispatchCreated(WindowMessage* msg);
     void Paint(WindowMessage* msg);
     void PaintDoubleBuffered(DrawContext* context);
+    // What every paint starts from: the snapshot of a transparent window,
+    // else the class background brush.
+    void PaintOwnBackground(HDC dc, const RECT& client);
     void PaintDirect(DrawContext* context);
     void Bind(HWND window);
     void Unbind();

@@ -14,10 +14,12 @@
 #include "FileFunctions.h"
 #include "FrameCommandRoute.h"
 #include "FullScreenMode.h"
+#include "GeneratedTheme.h"
 #include "MainFrameLayout.h"
 #include "MainFrameIds.h"
 #include "MainFrameSuite.h"
 #include "MessagePump.h"
+#include "PixelCanvas.h"
 #include "ModalDialogScript.h"
 #include "ProgramEntry.h"
 #include "ProgramFolderOverride.h"
@@ -61,6 +63,49 @@ class MainFrameTest : public MainFrameSuite
 {
 };
 
+// The window's client area as the screen shows it once every pending paint
+// is done, row by row.
+std::vector<COLORREF> ClientPixels(HWND window)
+{
+    RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    RECT client{};
+    GetClientRect(window, &client);
+    PixelCanvas canvas(client.right, client.bottom, RGB(0, 0, 0));
+    const HDC screen = GetDC(window);
+    BitBlt(canvas.Get(), 0, 0, client.right, client.bottom, screen, 0, 0, SRCCOPY);
+    ReleaseDC(window, screen);
+    std::vector<COLORREF> pixels;
+    pixels.reserve(static_cast<size_t>(client.right) * client.bottom);
+    for (int y = 0; y < client.bottom; ++y)
+        for (int x = 0; x < client.right; ++x)
+            pixels.push_back(canvas.At(x, y));
+    return pixels;
+}
+
+// The first visible window of the class in the tree under the window.
+HWND FindVisibleDescendant(HWND window, const char* className)
+{
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        char name[64] = {};
+        GetClassNameA(child, name, sizeof(name));
+        if (IsWindowVisible(child) && lstrcmpA(name, className) == 0)
+            return child;
+        if (const HWND found = FindVisibleDescendant(child, className))
+            return found;
+    }
+    return nullptr;
+}
+
+int CountDiffering(const std::vector<COLORREF>& a, const std::vector<COLORREF>& b)
+{
+    if (a.size() != b.size())
+        return -1;
+    int count = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+        count += a[i] != b[i];
+    return count;
+}
+
 TEST_F(MainFrameTest, OpensOnTheEditPageWithItsBarsInPlace)
 {
     Create();
@@ -91,6 +136,33 @@ TEST_F(MainFrameTest, OpensOnTheEditPageWithItsBarsInPlace)
     EXPECT_EQ(layout.infoBar, placed(frame.infoBar.get()));
     EXPECT_EQ(layout.page, placed(frame.GetPage(UIVantorelApp::EditTab)));
     EXPECT_EQ(layout.page, placed(frame.GetPage(UIVantorelApp::OnlineTab)));
+}
+
+TEST_F(MainFrameTest, ResizedAndBroughtBackTheFrameLooksAsItWasFirstPainted)
+{
+    // With its pictures every page and bar paints its whole area.
+    const GeneratedTheme pictures;
+    Create();
+    const std::vector<COLORREF> first = ClientPixels(frame.hwnd);
+    // Wider and shorter, shorter, narrower and taller, taller, wider: every
+    // bar, page and the info bar move or change size on the way. No step is
+    // taller than the start: the library's object list keeps the least height
+    // a taller page gave it.
+    const SIZE sizes[] = {{960, 680}, {960, 640}, {880, 690}, {880, 700}, {900, 700}};
+    const HWND settingsLabel = FindVisibleDescendant(frame.GetPage(UIVantorelApp::EditTab)->hwnd, "UIStatic");
+    EXPECT_NE(nullptr, settingsLabel);
+    for (const SIZE& size : sizes) {
+        frame.Move(0, 0, size.cx, size.cy, 1);
+        // The settings page keeps its width, so its controls keep their pixels.
+        EXPECT_FALSE(GetUpdateRect(settingsLabel, nullptr, FALSE)) << size.cx << " x " << size.cy;
+        RedrawWindow(frame.hwnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    }
+    EXPECT_EQ(0, CountDiffering(first, ClientPixels(frame.hwnd)));
+    // Repainted whole, it looks the same again.
+    RedrawWindow(frame.hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    EXPECT_EQ(0, CountDiffering(first, ClientPixels(frame.hwnd)));
+    // Gone before its theme.
+    DestroyWindow(frame.hwnd);
 }
 
 TEST_F(MainFrameTest, TheTemplatesPageResizedWhileHiddenIsLaidOutWhenShown)

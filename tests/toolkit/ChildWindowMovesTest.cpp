@@ -104,3 +104,37 @@ TEST_F(ChildWindowMovesTest, AResizedChildIsRepaintedWhole)
     const RECT whole{0, 0, 120, 90};
     EXPECT_TRUE(EqualRect(&whole, &invalid));
 }
+
+TEST_F(ChildWindowMovesTest, AChildOfAClassWithoutRedrawStylesKeepsItsPixelsOnlyWhereItStays)
+{
+    const char* const PlainClass = "ChildWindowMovesPlain";
+    WNDCLASSA plain{};
+    plain.lpfnWndProc = ProbeProc;
+    plain.hInstance = GetModuleHandleA(nullptr);
+    plain.lpszClassName = PlainClass;
+    RegisterClassA(&plain);
+    ShowWindow(parent, SW_SHOWNA);
+    const struct
+    {
+        POINT to;
+        bool keepsOldArea;
+    } cases[] = {{{20, 10}, true}, {{30, 15}, false}};
+    for (const auto& c : cases) {
+        const HWND child = CreateWindowExA(0, PlainClass, "", WS_CHILD | WS_VISIBLE, 20, 10, 50, 40, parent, nullptr,
+                                           plain.hInstance, nullptr);
+        ASSERT_NE(nullptr, child);
+        RedrawWindow(parent, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        {
+            ChildWindowMoves moves;
+            moves.Move(child, c.to.x, c.to.y, 120, 90);
+        }
+        RECT invalid{};
+        EXPECT_TRUE(GetUpdateRect(child, &invalid, FALSE)) << "what it newly shows";
+        EXPECT_TRUE(PtInRect(&invalid, POINT{100, 80}));
+        const HRGN region = CreateRectRgn(0, 0, 0, 0);
+        GetUpdateRgn(child, region, FALSE);
+        EXPECT_EQ(!c.keepsOldArea, PtInRegion(region, 10, 10) != FALSE) << c.to.x;
+        DeleteObject(region);
+        DestroyWindow(child);
+    }
+}

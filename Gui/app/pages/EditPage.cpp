@@ -117,6 +117,8 @@ LRESULT EditPage::OnSize(WindowMessage*)
     }
     laidOutSettingsWidth = settingsWidth;
     laidOutLibraryWidth = libraryWidth;
+    // The splitters' lines follow the height; the page clips its children.
+    Invalidate(nullptr, 0);
     return 0;
 }
 

@@ -3,6 +3,8 @@
 #include "SkinImage.h"
 #include "ThemeResources.h"
 
+#include <algorithm>
+
 namespace ControlSkin {
 
 namespace {
@@ -76,7 +78,18 @@ void StretchBandsDown(HDC dc, int image, const RECT& rect)
     const int step = PieceSize(image).cy;
     if (step <= 0)
         return;
-    for (int y = rect.top; y < rect.bottom; y += step)
+    // Only the bands the DC can show, and one more on each side, are drawn: a
+    // transparent control takes its background from a long page through a
+    // DC of its own small size.
+    int skipped = 0;
+    int bottom = rect.bottom;
+    RECT shown{};
+    const int clip = GetClipBox(dc, &shown);
+    if (clip == SIMPLEREGION || clip == COMPLEXREGION) {
+        skipped = std::max(0, static_cast<int>(shown.top - rect.top) / step - 1);
+        bottom = std::min(bottom, static_cast<int>(shown.bottom) + step);
+    }
+    for (int y = rect.top + skipped * step; y < bottom; y += step)
         StretchPiece(dc, image, RECT{rect.left, y, rect.right, y + step});
 }
 

@@ -1,12 +1,37 @@
 #include "UIWindowSideBarClient.h"
 
+#include "ChildWindowMoves.h"
 #include "ControlSkin.h"
 #include "DrawContext.h"
+#include "GdiObject.h"
 #include "ThemeImage.h"
 
 namespace {
 
 constexpr int PageBackImage = ThemeImage::TBack;
+
+// The page's client area apart from its visible controls: a paint of it
+// covers the page without reaching a control that is still valid (the page
+// does not clip its children). A control already invalid keeps its own
+// invalid area, and the page's beneath it.
+void InvalidateAroundControls(HWND page)
+{
+    RECT client{};
+    if (!GetClientRect(page, &client))
+        return;
+    GdiRegion area(CreateRectRgnIndirect(&client));
+    if (!area)
+        return;
+    for (HWND child = GetWindow(page, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        RECT place{};
+        if (!IsWindowVisible(child) || !GetChildPlace(child, &place))
+            continue;
+        GdiRegion covered(CreateRectRgnIndirect(&place));
+        if (covered)
+            CombineRgn(area.Get(), area.Get(), covered.Get(), RGN_DIFF);
+    }
+    RedrawWindow(page, nullptr, area.Get(), RDW_INVALIDATE | RDW_NOCHILDREN);
+}
 
 } // namespace
 
@@ -38,7 +63,7 @@ LRESULT UIWindowSideBarClient::OnCommand(WindowMessage* msg)
 int UIWindowSideBarClient::CanPaint()
 {
     if (fullRepaint)
-        Invalidate(nullptr, 0);
+        InvalidateAroundControls(hwnd);
     return 1;
 }
 
@@ -49,6 +74,11 @@ void UIWindowSideBarClient::OnPaint(DrawContext* context)
     ControlSkin::StretchBandsDown(context->hdc, PageBackImage, client);
 }
 
+void UIWindowSideBarClient::PaintUnderChildren(DrawContext* context)
+{
+    UIWindowSideBarClient::OnPaint(context);
+}
+
 LRESULT UIWindowSideBarClient::OnEraseBkgnd(WindowMessage*)
 {
     return 1;
@@ -56,8 +86,20 @@ LRESULT UIWindowSideBarClient::OnEraseBkgnd(WindowMessage*)
 
 LRESULT UIWindowSideBarClient::OnSize(WindowMessage*)
 {
-    Invalidate(nullptr, 0);
+    // The background's bands run across the width: a new width changes all
+    // of it, under the controls too. A new height only shows or hides rows at
+    // the bottom, which the system repaints with the controls on them.
+    RECT client{};
+    GetClientRect(&client);
+    if (client.right != laidOutWidth)
+        RepaintWithControls();
+    laidOutWidth = client.right;
     return 0;
+}
+
+void UIWindowSideBarClient::RepaintWithControls()
+{
+    RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
 void UIWindowSideBarClient::OnPageActivate(bool) {}

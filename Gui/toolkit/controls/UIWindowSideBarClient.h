@@ -14,6 +14,8 @@ public:
     LRESULT OnCommand(WindowMessage* msg) override;
     int CanPaint() override;
     void OnPaint(DrawContext* context) override;
+    // The page's background alone: the pages' paints also invalidate controls.
+    void PaintUnderChildren(DrawContext* context) override;
     LRESULT OnEraseBkgnd(WindowMessage* msg) override;
     // Derived pages lay out their controls and then call this.
     LRESULT OnSize(WindowMessage* msg) override;
@@ -32,7 +34,14 @@ public:
     int IsFullRepaint() const { return fullRepaint; }
 
 protected:
+    // Invalidates the whole page with every control on it.
+    void RepaintWithControls();
+
     UIWnd* owner;
     int offsetY = 0;
     int fullRepaint = 1;
+
+private:
+    // The width the page was last laid out for.
+    LONG laidOutWidth = -1;
 };

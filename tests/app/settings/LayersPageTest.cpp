@@ -1,15 +1,14 @@
 #include "SettingsPageSuite.h"
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "DrawContext.h"
+#include "GeneratedTheme.h"
 #include "LayerListClient.h"
 #include "LayersPage.h"
 #include "LayersPageRules.h"
 #include "PixelCanvas.h"
-#include "ProgramFolderOverride.h"
 #include "ThemeResources.h"
 #include "UIWindowListBox.h"
 
@@ -32,20 +31,6 @@ std::string LayerFlags(const ObjectList& objects)
     }
     return flags;
 }
-
-// The theme the build drew, with its icons, while it lasts.
-struct GeneratedTheme
-{
-    GeneratedTheme()
-    {
-        const char* folder = std::getenv("VANTOREL_PROGRAM_DIR");
-        const ProgramFolderOverride program(folder ? folder : "");
-        theme.Load(1);
-    }
-    ~GeneratedTheme() { theme.Load(1); }
-    GeneratedTheme(const GeneratedTheme&) = delete;
-    GeneratedTheme& operator=(const GeneratedTheme&) = delete;
-};
 
 } // namespace
 

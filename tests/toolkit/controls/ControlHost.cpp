@@ -5,6 +5,8 @@
 #include "MessagePump.h"
 #include "Popups.h"
 
+#include <algorithm>
+
 ControlHost::ControlHost(int x, int y, int width, int height)
 {
     Create(nullptr, "ControlHost", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN);
@@ -71,15 +73,21 @@ COLORREF ScreenPixel(UIWnd& window, int x, int y)
     return GetPixel(dc.Get(), x, y);
 }
 
-int CountScreenPixels(UIWnd& window, const RECT& area, COLORREF color)
+std::vector<COLORREF> ScreenPixels(UIWnd& window, const RECT& area)
 {
     RedrawWindow(window.hwnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     ClientDC dc(window.hwnd);
-    int count = 0;
+    std::vector<COLORREF> pixels;
     for (int y = area.top; y < area.bottom; ++y)
         for (int x = area.left; x < area.right; ++x)
-            count += GetPixel(dc.Get(), x, y) == color;
-    return count;
+            pixels.push_back(GetPixel(dc.Get(), x, y));
+    return pixels;
+}
+
+int CountScreenPixels(UIWnd& window, const RECT& area, COLORREF color)
+{
+    const std::vector<COLORREF> pixels = ScreenPixels(window, area);
+    return static_cast<int>(std::count(pixels.begin(), pixels.end(), color));
 }
 
 CheckPoint::CheckPoint()

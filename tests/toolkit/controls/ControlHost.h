@@ -56,6 +56,8 @@ void Tick(UIWnd& window, UINT_PTR timer);
 COLORREF ScreenPixel(UIWnd& window, int x, int y);
 // How many pixels of a client rectangle show the colour on the screen.
 int CountScreenPixels(UIWnd& window, const RECT& area, COLORREF color);
+// The pixels of a client rectangle on the screen, row by row.
+std::vector<COLORREF> ScreenPixels(UIWnd& window, const RECT& area);
 
 // A hidden window that runs a check when its WM_APP arrives. Posted before
 // the input that ends a popup, the check runs inside the popup's loop while

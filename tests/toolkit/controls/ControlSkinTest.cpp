@@ -1,6 +1,9 @@
 #include "ControlHost.h"
+#include "ControlSkin.h"
 #include "FixtureTheme.h"
 #include "MessagePump.h"
+#include "PixelCanvas.h"
+#include "ThemeImage.h"
 #include "ThemeResources.h"
 #include "UIWindowButton.h"
 #include "UIWindowCheckBox.h"
@@ -12,6 +15,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -51,6 +55,11 @@ protected:
         };
         for (const Piece& piece : pieces)
             fixture->WriteSolidBitmap(piece.file, piece.width, piece.height, piece.color);
+        // The page background: a band of four rows, one colour each.
+        std::vector<COLORREF> rows;
+        for (COLORREF row : {Red, Green, Blue, Yellow})
+            rows.insert(rows.end(), 4, row);
+        fixture->WriteBitmap("t_back.bmp", 4, 4, rows);
         fixture->Load();
         host = new ControlHost(40, 40, 300, 260);
     }
@@ -151,6 +160,25 @@ TEST_F(ControlSkinTest, ADisabledScaleBarDrawsTheDisabledThumb)
     EXPECT_EQ(Red, ScreenPixel(bar, 3, 10));
     bar.Disable();
     EXPECT_EQ(Grey, ScreenPixel(bar, 3, 10));
+}
+
+TEST_F(ControlSkinTest, PageBandsDrawnThroughASmallPartOfTheDcMatchTheWholePage)
+{
+    const RECT page{0, 0, 120, 90};
+    PixelCanvas whole(120, 90, RGB(0, 0, 0));
+    ControlSkin::StretchBandsDown(whole.Get(), ThemeImage::TBack, page);
+    // As a transparent control takes its background: a DC of its own size
+    // whose origin stands at the control's place on the page.
+    PixelCanvas part(30, 10, RGB(0, 0, 0));
+    SetViewportOrgEx(part.Get(), -50, -37, nullptr);
+    ControlSkin::StretchBandsDown(part.Get(), ThemeImage::TBack, page);
+    int differing = 0;
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 30; ++x)
+            differing += part.At(x, y) != whole.At(50 + x, 37 + y);
+    EXPECT_EQ(0, differing);
+    EXPECT_EQ(Red, whole.At(60, 40));
+    EXPECT_EQ(Yellow, whole.At(60, 39));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -57,6 +58,31 @@ TEST_F(UIStaticTest, DisablingRedrawsTheTextAtOnceInTheDisabledColour)
     EXPECT_GT(CountScreenPixels(*host, area, Green), 20);
     // The parent still shows around the text.
     EXPECT_EQ(Blue, ScreenPixel(*host, 128, 12));
+    label->Destroy();
+}
+
+// The host clips its children, so its own pixels never lie under a label:
+// what the label shows behind its text must come from what the host paints.
+TEST_F(UIStaticTest, ALabelRepaintedWholeLooksTheSameAndFollowsItsParentsColour)
+{
+    auto label = Make(120, 20, 8, "MMMM", Red, Green, "Arial", -16, FW_BOLD);
+    const RECT area{10, 10, 130, 30};
+    const std::vector<COLORREF> first = ScreenPixels(*host, area);
+    for (int repaint = 1; repaint <= 4; ++repaint) {
+        RedrawWindow(host->hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+        const std::vector<COLORREF> now = ScreenPixels(*host, area);
+        size_t differing = 0;
+        for (size_t i = 0; i < first.size(); ++i)
+            differing += now[i] != first[i];
+        EXPECT_EQ(0u, differing) << "repaint " << repaint;
+    }
+
+    host->color = Yellow;
+    RedrawWindow(host->hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    EXPECT_EQ(Yellow, ScreenPixel(*host, 128, 12));
+    EXPECT_EQ(0, CountScreenPixels(*host, area, Blue));
+    EXPECT_GT(CountScreenPixels(*host, area, Red), 20);
+    host->color = Blue;
     label->Destroy();
 }
 

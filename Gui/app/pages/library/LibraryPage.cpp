@@ -104,7 +104,7 @@ int LibraryPage::MeasureHelpBottom(unsigned helpTextId, int measureHeight)
     return text.bottom;
 }
 
-void LibraryPage::PaintHelpBand(DrawContext* context, unsigned helpTextId, int bandHeight, UIEdit* edit)
+void LibraryPage::PaintHelpBand(DrawContext* context, unsigned helpTextId, int bandHeight)
 {
     RECT client{};
     GetClientRect(&client);
@@ -115,7 +115,10 @@ void LibraryPage::PaintHelpBand(DrawContext* context, unsigned helpTextId, int b
     InflateRect(&text, -HelpInset, -HelpInset);
     context->DrawTextWithFont(HelpFace, HelpHeight, FW_NORMAL, GetResString(helpTextId), &text, HelpFormat,
                               RGB(0, 0, 0));
-    // The edit sits on the band: it paints over it again.
+}
+
+void LibraryPage::RepaintOverBand(UIEdit* edit)
+{
     if (edit && edit->hwnd)
         edit->Invalidate(nullptr, 1);
 }

@@ -59,7 +59,9 @@ protected:
     // bottom, a light band under a black line holding the help text.
     // The text's bottom when measured from `measureHeight` above the bottom.
     int MeasureHelpBottom(unsigned helpTextId, int measureHeight);
-    void PaintHelpBand(DrawContext* context, unsigned helpTextId, int bandHeight, UIEdit* edit);
+    void PaintHelpBand(DrawContext* context, unsigned helpTextId, int bandHeight);
+    // The edit on the band paints over it again after the page's paint.
+    static void RepaintOverBand(UIEdit* edit);
 
 private:
     ThumbnailStyle style;

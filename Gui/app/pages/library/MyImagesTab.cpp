@@ -134,5 +134,11 @@ LRESULT MyImagesTab::OnSize(WindowMessage* msg)
 
 void MyImagesTab::OnPaint(DrawContext* context)
 {
-    PaintHelpBand(context, IDS_LIBRARY_MY_IMAGES_HELP, HelpHeight, edit.get());
+    PaintUnderChildren(context);
+    RepaintOverBand(edit.get());
+}
+
+void MyImagesTab::PaintUnderChildren(DrawContext* context)
+{
+    PaintHelpBand(context, IDS_LIBRARY_MY_IMAGES_HELP, HelpHeight);
 }

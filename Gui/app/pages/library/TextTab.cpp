@@ -76,7 +76,13 @@ LRESULT TextTab::OnSize(WindowMessage* msg)
 
 void TextTab::OnPaint(DrawContext* context)
 {
-    PaintHelpBand(context, IDS_LIBRARY_TEXT_HELP, FootHeight, edit.get());
+    PaintUnderChildren(context);
+    RepaintOverBand(edit.get());
+}
+
+void TextTab::PaintUnderChildren(DrawContext* context)
+{
+    PaintHelpBand(context, IDS_LIBRARY_TEXT_HELP, FootHeight);
 }
 
 void TextTab::OnItemDropped(int index)

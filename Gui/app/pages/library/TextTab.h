@@ -19,6 +19,8 @@ public:
     LRESULT OnDestroy(WindowMessage* msg) override;
     LRESULT OnSize(WindowMessage* msg) override;
     void OnPaint(DrawContext* context) override;
+    // The help band alone: the paint also has the edit on it repaint.
+    void PaintUnderChildren(DrawContext* context) override;
 
     UIEdit& TextEdit() { return *edit; }
 

@@ -105,7 +105,14 @@ LRESULT LayersPage::OnCommand(WindowMessage* msg)
 void LayersPage::OnPaint(DrawContext* context)
 {
     SetFullRepaint(1);
-    UIWindowSideBarClient::OnPaint(context);
+    PaintUnderChildren(context);
+    // After the page's background, which would cover it otherwise.
+    list->InvalidateAll(1, 1);
+}
+
+void LayersPage::PaintUnderChildren(DrawContext* context)
+{
+    UIWindowSideBarClient::PaintUnderChildren(context);
     RECT client{};
     GetClientRect(&client);
     const int width = client.right;
@@ -114,8 +121,6 @@ void LayersPage::OnPaint(DrawContext* context)
     LayerListClient::DrawColumnLines(context, header);
     for (const int y : {HeaderTop, HeaderBottom - 1, static_cast<int>(client.bottom) - FooterHeight})
         context->Line(0, y, width, y, LayerColumns::LineColor);
-    // After the page's background, which would cover it otherwise.
-    list->InvalidateAll(1, 1);
 }
 
 LRESULT LayersPage::OnSize(WindowMessage* msg)
@@ -132,7 +137,10 @@ LRESULT LayersPage::OnSize(WindowMessage* msg)
     for (int i = 0; i < LayerButtonCount; ++i)
         buttons[i]->Move(width / 2 + ButtonOffsets[i], height - ButtonBottomMargin, ButtonWidth, theme.buttonHeight,
                          1);
-    return UIWindowSideBarClient::OnSize(msg);
+    // The footer and its buttons follow the height too.
+    UIWindowSideBarClient::OnSize(msg);
+    RepaintWithControls();
+    return 0;
 }
 
 void LayersPage::OnPageActivate(bool) {}

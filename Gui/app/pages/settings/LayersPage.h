@@ -26,6 +26,7 @@ public:
     LRESULT OnCreate(WindowMessage* msg) override;
     LRESULT OnCommand(WindowMessage* msg) override;
     void OnPaint(DrawContext* context) override;
+    void PaintUnderChildren(DrawContext* context) override;
     LRESULT OnSize(WindowMessage* msg) override;
     void OnPageActivate(bool active) override;
     void RefreshPage() override;
