@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "GdiUtilities.h"
+
 namespace benchlogo {
 
 // A 32-bit top-down DIB section selected into a memory DC of its own.
@@ -12,15 +14,8 @@ class DibCanvas {
 public:
     explicit DibCanvas(int side)
     {
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(info.bmiHeader);
-        info.bmiHeader.biWidth = side;
-        info.bmiHeader.biHeight = -side;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
         dc_ = CreateCompatibleDC(nullptr);
-        bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits_), nullptr, 0);
+        bitmap_ = CreateDib32(side, side, reinterpret_cast<void**>(&bits_));
         if (dc_ && bitmap_)
             old_ = SelectObject(dc_, bitmap_);
     }

@@ -2,16 +2,12 @@
 
 #include <algorithm>
 
+#include "GdiUtilities.h"
+
 PixelCanvas::PixelCanvas(int width, int height, COLORREF fill) : width_(width), height_(height), dc_(nullptr)
 {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
     void* bits = nullptr;
-    bitmap_.Reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    bitmap_.Reset(CreateDib32(width, height, &bits));
     bits_ = static_cast<const DWORD*>(bits);
     selection_.reset(new ObjectSelection(dc_.Get(), bitmap_.Get()));
     Fill(fill);
