@@ -21,7 +21,7 @@ DWORD OverriddenModuleFileName(HMODULE, char* buffer, DWORD size)
 } // namespace
 
 ProgramFolderOverride::ProgramFolderOverride(const std::string& folder, const std::string& programName)
-    : folder_(folder), previous_(PlatformHooks::moduleFileName)
+    : folder_(folder), previous_(PlatformHooks::moduleFileName), previousPath_(programPath)
 {
     if (folder_.empty() || folder_.back() != '\\')
         folder_ += '\\';
@@ -32,4 +32,5 @@ ProgramFolderOverride::ProgramFolderOverride(const std::string& folder, const st
 ProgramFolderOverride::~ProgramFolderOverride()
 {
     PlatformHooks::moduleFileName = previous_;
+    programPath = previousPath_;
 }

@@ -5,7 +5,8 @@
 
 // Makes GetProgramFolder and the program's own path answer a program file in
 // the given folder while the scope lasts (through the module file name hook),
-// so that tests never write beside the built program.
+// so that tests never write beside the built program. Overrides nest: the
+// inner one's end gives the outer one's folder back.
 class ProgramFolderOverride
 {
 public:
@@ -20,4 +21,5 @@ public:
 private:
     std::string folder_;
     PlatformHooks::ModuleFileNameFn previous_;
+    std::string previousPath_;
 };

@@ -301,6 +301,20 @@ TEST(Folders, AreComposedBelowTheProgramFolder)
     theme.themeNumber = number;
 }
 
+TEST(Folders, AnOverrideWithinAnotherGivesTheOuterFolderBack)
+{
+    // Else a test that briefly borrows the built theme would leave its
+    // settings beside the built program.
+    ProgramFolderOverride outer("C:\\outer\\");
+    {
+        ProgramFolderOverride inner("C:\\inner\\");
+        char out[MAX_PATH];
+        EXPECT_STREQ("C:\\inner\\", GetProgramFolder(out));
+    }
+    char out[MAX_PATH];
+    EXPECT_STREQ("C:\\outer\\", GetProgramFolder(out));
+}
+
 TEST(Folders, APathThatWouldBeCutIsAFailure)
 {
     // A program folder of 240 characters leaves no room for the theme path.
