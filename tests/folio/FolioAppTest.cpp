@@ -68,7 +68,7 @@ BOOL AnswerPrintToFile(OPENFILENAMEW* dialog)
     return TRUE;
 }
 
-BOOL CALLBACK PressCancelOfPrintingBox(HWND window, LPARAM)
+BOOL CALLBACK PressCancelOfPrintingBox(HWND window, LPARAM pressed)
 {
     wchar_t className[16] = L"";
     GetClassNameW(window, className, 16);
@@ -76,20 +76,30 @@ BOOL CALLBACK PressCancelOfPrintingBox(HWND window, LPARAM)
         return TRUE;
     SendMessageW(window, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
                  reinterpret_cast<LPARAM>(GetDlgItem(window, IDCANCEL)));
+    *reinterpret_cast<bool*>(pressed) = true;
     return FALSE;
 }
 
-// Runs from the messages that the abort procedure lets through while a job prints.
+// The timer that presses Cancel; the test ends it whatever happened.
+UINT_PTR cancelTimer = 0;
+
+// Runs from the messages let through while a job prints, until the printing
+// box shows: messages may be let through before it does.
 void CALLBACK CancelRunningJob(HWND, UINT, UINT_PTR timer, DWORD)
 {
-    KillTimer(nullptr, timer);
-    EnumThreadWindows(GetCurrentThreadId(), PressCancelOfPrintingBox, 0);
+    bool pressed = false;
+    EnumThreadWindows(GetCurrentThreadId(), PressCancelOfPrintingBox, reinterpret_cast<LPARAM>(&pressed));
+    if (pressed)
+        KillTimer(nullptr, timer);
 }
 
-// The user presses Cancel in the printing box as soon as it shows.
+// The user presses Cancel in the printing box as soon as it shows. A timer
+// is due after USER_TIMER_MINIMUM at the earliest: waited for here, it is due
+// when the job lets its first messages through, however fast the job is.
 BOOL AnswerPrintToFileThenCancel(OPENFILENAMEW* dialog)
 {
-    SetTimer(nullptr, 0, 0, CancelRunningJob);
+    cancelTimer = SetTimer(nullptr, 0, 0, CancelRunningJob);
+    Sleep(4 * USER_TIMER_MINIMUM);
     return AnswerPrintToFile(dialog);
 }
 
@@ -379,6 +389,7 @@ TEST_F(FolioAppTest, CancelledJobPrintsNoPageAndGivesTheWindowBack)
     PrintHooks::printToFileDialog = AnswerPrintToFileThenCancel;
     printOutput = PathOf("cancelled.ps");
     Click(IDC_PRINT);
+    KillTimer(nullptr, cancelTimer);
     EXPECT_EQ(printDialogs, 1);
     EXPECT_EQ(shownMessages, std::vector<std::wstring>());
     EXPECT_EQ(ReadPostScriptPage(printOutput).pages, 0);
