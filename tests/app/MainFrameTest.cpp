@@ -82,20 +82,6 @@ std::vector<COLORREF> ClientPixels(HWND window)
     return pixels;
 }
 
-// The first visible window of the class in the tree under the window.
-HWND FindVisibleDescendant(HWND window, const char* className)
-{
-    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        char name[64] = {};
-        GetClassNameA(child, name, sizeof(name));
-        if (IsWindowVisible(child) && lstrcmpA(name, className) == 0)
-            return child;
-        if (const HWND found = FindVisibleDescendant(child, className))
-            return found;
-    }
-    return nullptr;
-}
-
 int CountDiffering(const std::vector<COLORREF>& a, const std::vector<COLORREF>& b)
 {
     if (a.size() != b.size())
@@ -149,12 +135,8 @@ TEST_F(MainFrameTest, ResizedAndBroughtBackTheFrameLooksAsItWasFirstPainted)
     // taller than the start: the library's object list keeps the least height
     // a taller page gave it.
     const SIZE sizes[] = {{960, 680}, {960, 640}, {880, 690}, {880, 700}, {900, 700}};
-    const HWND settingsLabel = FindVisibleDescendant(frame.GetPage(UIVantorelApp::EditTab)->hwnd, "UIStatic");
-    EXPECT_NE(nullptr, settingsLabel);
     for (const SIZE& size : sizes) {
         frame.Move(0, 0, size.cx, size.cy, 1);
-        // The settings page keeps its width, so its controls keep their pixels.
-        EXPECT_FALSE(GetUpdateRect(settingsLabel, nullptr, FALSE)) << size.cx << " x " << size.cy;
         RedrawWindow(frame.hwnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     }
     EXPECT_EQ(0, CountDiffering(first, ClientPixels(frame.hwnd)));

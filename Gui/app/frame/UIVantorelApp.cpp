@@ -166,10 +166,6 @@ int UIVantorelApp::PreRegisterClass(WNDCLASSA* windowClass)
 {
     UIWindowApp::PreRegisterClass(windowClass);
     windowClass->lpszClassName = "UIVantorelApp";
-    // Redrawn whole at every size change, the frame would have every window
-    // in it repainted too; OnSize repaints the frame's own pixels instead,
-    // and each child repaints as far as its place and size changed.
-    windowClass->style &= ~static_cast<UINT>(CS_HREDRAW | CS_VREDRAW);
     windowClass->hIcon = LoadIconA(appInstance, MAKEINTRESOURCEA(IDI_VANTOREL));
     return 1;
 }
@@ -265,9 +261,6 @@ LRESULT UIVantorelApp::OnSize(WindowMessage* msg)
         for (auto& page : pages)
             Place(moves, page.get(), layout.page);
     }
-    // The bands behind the bars run across the width and the bottom band
-    // follows the height; the frame clips its children, so they keep theirs.
-    Invalidate(nullptr, 0);
     return UIWindowApp::OnSize(msg);
 }
 
