@@ -64,18 +64,6 @@ double MedianStep(Step step, MessageProfile* profile, const char* name)
     return Median(times);
 }
 
-LRESULT CALLBACK EmptyWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message != WM_PAINT)
-        return DefWindowProcA(window, message, wParam, lParam);
-    PAINTSTRUCT paint;
-    if (HDC dc = BeginPaint(window, &paint)) {
-        FillRect(dc, &paint.rcPaint, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
-        EndPaint(window, &paint);
-    }
-    return 0;
-}
-
 struct WindowDestroyer {
     void operator()(HWND window) const { DestroyWindow(window); }
 };
@@ -87,7 +75,7 @@ OwnedWindow CreateEmptyWindow()
 {
     WNDCLASSA windowClass{};
     windowClass.style = CS_HREDRAW | CS_VREDRAW;
-    windowClass.lpfnWndProc = EmptyWindowProc;
+    windowClass.lpfnWndProc = PaintOneBrushProc;
     windowClass.hInstance = GetModuleHandleA(nullptr);
     windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     windowClass.lpszClassName = "EmptyFrameBenchWindow";

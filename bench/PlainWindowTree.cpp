@@ -5,22 +5,6 @@ namespace {
 constexpr UINT RedrawStyles = CS_HREDRAW | CS_VREDRAW;
 constexpr LONG_PTR CopiedStyles = WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
 
-LRESULT CALLBACK PlainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    switch (message) {
-    case WM_ERASEBKGND: return 1;
-    case WM_PAINT: {
-        PAINTSTRUCT paint;
-        if (HDC dc = BeginPaint(window, &paint)) {
-            FillRect(dc, &paint.rcPaint, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
-            EndPaint(window, &paint);
-        }
-        return 0;
-    }
-    default: return DefWindowProcA(window, message, wParam, lParam);
-    }
-}
-
 // One class for each combination of the redraw styles.
 const char* PlainClassFor(HWND source)
 {
@@ -31,7 +15,7 @@ const char* PlainClassFor(HWND source)
     if (!registered[index]) {
         WNDCLASSA windowClass{};
         windowClass.style = style;
-        windowClass.lpfnWndProc = PlainWindowProc;
+        windowClass.lpfnWndProc = PaintOneBrushProc;
         windowClass.hInstance = GetModuleHandleA(nullptr);
         windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
         windowClass.lpszClassName = names[index];
@@ -59,6 +43,22 @@ bool OwnVisibility(HWND window)
 }
 
 } // namespace
+
+LRESULT CALLBACK PaintOneBrushProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_ERASEBKGND: return 1;
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        if (HDC dc = BeginPaint(window, &paint)) {
+            FillRect(dc, &paint.rcPaint, static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH)));
+            EndPaint(window, &paint);
+        }
+        return 0;
+    }
+    default: return DefWindowProcA(window, message, wParam, lParam);
+    }
+}
 
 PlainWindowTree::~PlainWindowTree()
 {
@@ -88,9 +88,9 @@ bool PlainWindowTree::Create(HWND source)
 
 bool PlainWindowTree::CopyChildren(HWND source, HWND copy)
 {
-    // The last child in the z-order first, so that the copies stack alike.
-    for (HWND child = GetWindow(GetWindow(source, GW_CHILD), GW_HWNDLAST); child;
-         child = GetWindow(child, GW_HWNDPREV)) {
+    // In z-order from the top: a new child goes below its siblings, so the
+    // copies stack alike.
+    for (HWND child = GetWindow(source, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
         const char* className = PlainClassFor(child);
         const RECT place = PlaceOf(child);
         const LONG_PTR style = (GetWindowLongPtrA(child, GWL_STYLE) & CopiedStyles) |
@@ -101,7 +101,6 @@ bool PlainWindowTree::CopyChildren(HWND source, HWND copy)
                               : nullptr;
         if (!made)
             return false;
-        SetWindowPos(made, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         sources.push_back(child);
         copies.push_back(made);
         if (!CopyChildren(child, made))

@@ -4,6 +4,9 @@
 
 #include <vector>
 
+// A window procedure that paints the client with one brush and nothing else.
+LRESULT CALLBACK PaintOneBrushProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
 // A copy of a window and all its descendants as plain windows of the same
 // places, clip styles, redraw class styles and visibility, each painting its
 // client with one brush: what the system alone costs for that many windows.
